@@ -1,5 +1,6 @@
 //@sandbox
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import Curl.InterfaceRecv 1.0
 import Globle.Param 1.0
@@ -7,6 +8,7 @@ import Proxy.Param 1.0
 import QelProxy.Param 1.0
 import System.Clip 1.0
 import "../../src/qml/Window"
+import "helpers"
 
 // The forward list over the real port pool; ports are bound through the real service
 // object, the stand-in service playing the engine's API.
@@ -25,6 +27,7 @@ TestCase {
     CurlInterfaceRecv { id: curlRecv }
     SystemClip { id: clipBoard }
     TextEdit { id: clipProbe; visible: false }
+    FocusProbe { id: focusProbe }
 
     PortForwardList { id: forwardList }
 
@@ -125,5 +128,23 @@ TestCase {
         compare(clipboardText(), "127.0.0.1:" + (nBegin + 1))
         mouseClick(child("forwardCopyAll"))
         compare(clipboardText(), ["127.0.0.1:43000", "127.0.0.1:43001", "127.0.0.1:43002", ""].join("\n"))
+    }
+
+    // Tab walks the rows' buttons in the list's order on to the bottom bar, each row scrolled
+    // into view and its button ringed as it takes the focus.
+    function test_rowsByKeyboard() {
+        ProxyManager.addPortData(nBegin, 30)
+        openList()
+        var list = child("forwardPortView")
+        verify(focusProbe.reach(testCase, Window.window, Qt.Key_Tab, child("copy" + nBegin), 10))
+        var stops = []
+        for (var i = 0; i < 40 && focusProbe.isIn(Window.activeFocusItem, list); ++i) {
+            var focused = Window.activeFocusItem
+            stops.push((focusProbe.rowShown(list, focused) && focusProbe.ringShown(focused) ? "" : "unseen ")
+                       + focusProbe.names(focused).split(" < ")[0])
+            keyClick(Qt.Key_Tab)
+        }
+        compare(stops, Array.from({ length: 30 }, function (_, n) { return "copy" + (nBegin + n) }))
+        verify(focusProbe.isIn(Window.activeFocusItem, child("forwardTest")))
     }
 }

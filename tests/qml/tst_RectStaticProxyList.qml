@@ -126,7 +126,7 @@ TestCase {
                     faults.push("past the list: " + focusProbe.names(focused))
             } else if (!row || !focusProbe.isIn(focused, row)) {
                 faults.push(nRow + ": the focus is in " + focusProbe.names(focused))
-            } else if (row.y < list.contentY || row.y + row.height > list.contentY + list.height) {
+            } else if (!focusProbe.rowShown(list, focused)) {
                 faults.push(nRow + ": out of view")
             } else if (!focusProbe.ringShown(focused)) {
                 faults.push(nRow + ": no ring")

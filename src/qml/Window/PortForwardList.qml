@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Proxy.Param 1.0
 import "../Button"
+import "../ListView"
 import "../Popup"
 import "../Progress"
 import "../Style"
@@ -217,6 +218,7 @@ ModalPopup {
                     }
                 }
             }
+            RowFocus { view: portView }
             Text {
                 objectName: "forwardEmpty"
                 anchors.centerIn: portView

@@ -35,6 +35,12 @@ QtObject {
                || (holder !== null && (isRing(holder) || Array.from(holder.children).some(isRing)))
     }
 
+    // Whether the row of `list` that holds `item` is wholly shown.
+    function rowShown(list, item) {
+        for (; item && item.parent !== list.contentItem; item = item.parent) {}
+        return item !== null && item.y >= list.contentY && item.y + item.height <= list.contentY + list.height
+    }
+
     function isIn(item, control) {
         for (; item; item = item.parent) {
             if (item === control)
