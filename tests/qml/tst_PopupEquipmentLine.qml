@@ -1,5 +1,6 @@
 //@sandbox
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import Curl.InterfaceRecv 1.0
 import Field.Check 1.0
@@ -13,6 +14,7 @@ import "helpers"
 TestCase {
     id: testCase
     LocationSequences { id: sequences }
+    FocusProbe { id: focusProbe }
     name: "PopupEquipmentLine"
     width: 1210
     height: 800
@@ -276,6 +278,29 @@ TestCase {
         wait(200)
         compare(["/api/get_line_list", "/api/client/save_device"].map(function (path) {
             return requests(path).length }), [0, 0])
+    }
+
+    // The line rows are stops in the list's order, each scrolled into view and ringed as it
+    // takes the focus; Space or Return chooses the row.
+    function test_rowsByKeyboard_data() {
+        return [{ tag: "Space", key: Qt.Key_Space }, { tag: "Return", key: Qt.Key_Return }]
+    }
+    function test_rowsByKeyboard(data) {
+        openAndLoad(1)
+        var list = findChild(item("equipmentLineList"), "lineView")
+        verify(list.contentHeight > list.height)
+        verify(focusProbe.reach(testCase, Window.window, Qt.Key_Tab, list, 40))
+        var stops = []
+        for (var i = 0; i < 100 && focusProbe.isIn(Window.activeFocusItem, list); ++i) {
+            var focused = Window.activeFocusItem
+            if (focusProbe.rowShown(list, focused) && focusProbe.ringShown(focused))
+                stops.push(list.indexAt(1, focused.mapToItem(list.contentItem, 1, 1).y))
+            keyClick(Qt.Key_Tab)
+        }
+        compare(stops, Array.from({ length: list.count }, function (_, n) { return n }))
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        keyClick(data.key)
+        compare(popup.currentLineSession, lineModel(12).get(list.count - 1).qstrSession)
     }
 
     // The boxes show names, and the codes they hand over are the catalogue's choice.

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "../Style"
 
 // One row of the device line popup's lists: a choice mark, then one cell per column of the
@@ -22,27 +23,36 @@ Rectangle {
     height: 36 * Theme.dp
     color: bChosen ? "#FFF0EB" : rowArea.containsMouse ? "#F6F7F8" : "white"
 
+    // The popup keeps the row's key; none for the "any line" row.
+    function choose() { table.lineChosen(bRandom ? "" : row.qstrSession) }
+
     MouseArea {
         id: rowArea
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        // The popup keeps the row's key; none for the "any line" row.
-        onClicked: lineRow.table.lineChosen(lineRow.bRandom ? "" : lineRow.row.qstrSession)
+        onClicked: lineRow.choose()
     }
 
     Row {
         anchors.fill: parent
 
-        Item {
+        // The row's stop for the keys: Space or Return chooses it; the mouse has the whole row.
+        AbstractButton {
+            objectName: "lineChoice"
             width: 32 * Theme.dp
             height: parent.height
-            Image {
-                anchors.centerIn: parent
-                width: 14 * Theme.dp
-                height: width
-                source: lineRow.bChosen ? "qrc:/image/RadioBtn_checked.png" : "qrc:/image/RadioBtn_unchecked.png"
+            focusPolicy: Qt.TabFocus
+            onClicked: lineRow.choose()
+            contentItem: Item {
+                Image {
+                    anchors.centerIn: parent
+                    width: 14 * Theme.dp
+                    height: width
+                    source: lineRow.bChosen ? "qrc:/image/RadioBtn_checked.png" : "qrc:/image/RadioBtn_unchecked.png"
+                }
             }
+            FocusRing { nOutset: -4 }
         }
         Repeater {
             model: lineRow.table ? lineRow.table.columns : []

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Button"
+import "../ListView"
 import "../Scrollbar"
 import "../Style"
 
@@ -93,6 +94,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: LvScrollbarVertical { id: scrollbar }
     }
+    RowFocus { view: view }
 
     Text {
         objectName: "emptyText"
