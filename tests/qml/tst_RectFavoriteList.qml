@@ -1,5 +1,6 @@
 //@sandbox
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import Curl.InterfaceRecv 1.0
 import Globle.Param 1.0
@@ -12,6 +13,7 @@ import "helpers"
 TestCase {
     id: testCase
     LocationSequences { id: sequences; service: curlRecv; page: page; nOrigin: 3 }
+    FocusProbe { id: focusProbe }
     name: "RectFavoriteList"
     width: 1100
     height: 600
@@ -90,6 +92,8 @@ TestCase {
         verify(!findChild(page, "emptyNotice3").visible)
     }
 
+    function cleanup() { sessions.forEach(function (session) { ProxyManager.setFavoriteByParam(session, 2, true) }) }
+
     function rowItems() {
         var view = findChild(page, "proxyListView3")
         view.forceLayout()
@@ -125,6 +129,24 @@ TestCase {
         gc()
         mouseClick(findChild(rowOf(sessions[2]), "remarkPen"))
         compare(remarkPopup.received, [[100, sessions[2], 1]])
+    }
+
+    // Space on a row's star takes the row off the list: the focus goes, ringed, to the star of
+    // the row that took its place, of the row before when it was the last, or on past the list.
+    function test_removedByKeyboard_data() {
+        return [{ tag: "a middle row", nRows: 3, nRow: 1, focus: "collectCheck_3_1" },
+                { tag: "the last row", nRows: 3, nRow: 2, focus: "collectCheck_3_1" },
+                { tag: "the only row", nRows: 1, nRow: 0, focus: "goToUse" }]
+    }
+    function test_removedByKeyboard(data) {
+        sessions.slice(data.nRows).forEach(function (session) { ProxyManager.setFavoriteByParam(session, 3, false) })
+        var row = rowItems()[data.nRow]
+        var session = row.row.qstrSession
+        starOf(row).forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        tryVerify(function () { return !rowOf(session) })
+        tryVerify(function () { return focusProbe.names(Window.activeFocusItem).split(" < ")[0] === data.focus })
+        verify(focusProbe.ringShown(Window.activeFocusItem))
     }
 
     function test_locationSequence_data() { return sequences.sequences }

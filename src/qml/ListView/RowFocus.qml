@@ -14,6 +14,9 @@ Item {
 
     property Item hooked: null
     property bool bStepping: false
+    // Where the hooked control stands (its row, its place among the row's controls, the
+    // rows then) and whether it came by the keys, for when its row goes away under it.
+    property var held: null
 
     function rowOf(item) {
         for (; item && item.parent; item = item.parent) {
@@ -60,6 +63,43 @@ Item {
         for (var i = 0; i < 1000 && item && isInView(item); ++i)
             item = item.nextItemInFocusChain(bForward)
         return item
+    }
+
+    // The row's controls the keys reach before `control`.
+    function placeOf(row, control) {
+        var n = 0
+        for (var item = edgeControl(row, true); item && item !== control && rowOf(item) === row;
+             item = item.nextItemInFocusChain(true))
+            ++n
+        return n
+    }
+
+    function controlAt(row, nPlace) {
+        var item = edgeControl(row, true)
+        for (; item && nPlace > 0 && rowOf(item.nextItemInFocusChain(true)) === row; --nPlace)
+            item = item.nextItemInFocusChain(true)
+        return item
+    }
+
+    // The focus fell back to the list or a scope holding it: its control went with its row.
+    function isDropped(item) {
+        for (var holder = view; holder; holder = holder.parent) {
+            if (holder === item)
+                return true
+        }
+        return false
+    }
+
+    // A row removed under the keys' control: the focus goes to the same control of the row
+    // that took its place, of the row before when it was the last, or past the list when
+    // none is left. A row only scrolled out of view leaves the rows as they were.
+    function takeBack(place) {
+        if (!view.visible || view.count === place.nCount || !isDropped(Window.window.activeFocusItem))
+            return
+        var row = rowAt(Math.min(place.nIndex, view.count - 1))
+        var target = (row && controlAt(row, place.nPlace)) || pastList(view, true)
+        if (target)
+            moveTo(target, true)
     }
 
     function moveTo(item, bForward) {
@@ -120,10 +160,15 @@ Item {
                 rowFocus.hooked.Keys.tabPressed.disconnect(rowFocus.tab)
                 rowFocus.hooked.Keys.backtabPressed.disconnect(rowFocus.backtab)
                 rowFocus.hooked = null
+                if (rowFocus.held.bByKeys && rowFocus.isDropped(item))
+                    Qt.callLater(rowFocus.takeBack, rowFocus.held)
             }
-            if (!rowFocus.view || !rowFocus.rowOf(item))
+            var row = rowFocus.view ? rowFocus.rowOf(item) : null
+            if (!row)
                 return
             rowFocus.hooked = item
+            rowFocus.held = { nIndex: rowFocus.indexOf(row), nPlace: rowFocus.placeOf(row, item),
+                              nCount: rowFocus.view.count, bByKeys: item.focusReason !== Qt.MouseFocusReason }
             item.Keys.tabPressed.connect(rowFocus.tab)
             item.Keys.backtabPressed.connect(rowFocus.backtab)
             rowFocus.arrive(item)
