@@ -117,6 +117,9 @@ Popup {
     margins: 0
     padding: 10 * Theme.dp
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // It holds the keys while open: Tab goes round its entries, and no key reaches the rows
+    // behind it.
+    focus: true
     onClosed: popupBindPortId.setBindInfo(mainLoader.nProxyType, 3)
 
     background: Rectangle {
