@@ -43,6 +43,8 @@ Rectangle {
             width: 32 * Theme.dp
             height: parent.height
             focusPolicy: Qt.TabFocus
+            // The row's hover shade stays the row's.
+            hoverEnabled: false
             onClicked: lineRow.choose()
             contentItem: Item {
                 Image {
