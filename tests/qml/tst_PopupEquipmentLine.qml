@@ -303,13 +303,19 @@ TestCase {
         compare(popup.currentLineSession, lineModel(12).get(list.count - 1).qstrSession)
     }
 
-    // The boxes show names, and the codes they hand over are the catalogue's choice.
-    function test_locationSequence_data() { return sequences.sequences }
+    // The boxes show names, and the codes they hand over are the catalogue's choice; what
+    // the device's line hands in is let go as a choice is.
+    function test_locationSequence_data() { return sequences.sequences.concat(sequences.handedIn) }
     function test_locationSequence(data) {
-        openAndLoad(1)
-        var boxes = ["Country", "State", "City", "Isp", "Zip"].map(function (name) { return item("equipment" + name) })
+        var levels = ["Country", "State", "City", "Isp", "Zip"]
+        ;(data.line || []).forEach(function (qstrCode, nLevel) {
+            rectEquipmentId["current" + levels[nLevel] + "Code"] = qstrCode
+        })
+        // A line's filter may find no lines: the list's request has ended all the same.
+        popup.windowInit(1)
+        tryVerify(function () { return popup.bSearchEnabled }, 20000)
+        var boxes = levels.map(function (name) { return item("equipment" + name) })
         sequences.run(testCase, boxes, data.steps, function () {
-            wait(popup.nCascadeMs * 2)
             popup.handCodes()
             return [SearchManager.qstrEquipmentCurrentCountryCode, SearchManager.qstrEquipmentCurrentStateCode,
                     SearchManager.qstrEquipmentCurrentCityCode, SearchManager.qstrEquipmentCurrentIspCode,

@@ -3,10 +3,11 @@ import "../Style"
 
 // The base of the location boxes: a choice or a clear hands the entry's code to
 // `SearchManager` through `storeCode`, typing narrows the rows through `search` and a clear
-// widens them to the whole level again. Boxes that notify their page (`bNotifyPage`) send it
-// 120 (reload states) after a country and 121 (reload cities) after a country or state, by
-// the page's origin, and emit their signals. The page hands each box the catalogue's
-// messages 116-122, which the box of the level concerned takes.
+// widens them to the whole level again. A box of a page's five levels reports each choice
+// and clear to their owner (`levels`, a LocationLevels), which keeps the other levels in
+// step. Boxes that notify their page (`bNotifyPage`) send it 120 (reload states) after a
+// country and 121 (reload cities) after a country or state, by the page's origin, and emit
+// their signals.
 ComboBase {
     id: location
 
@@ -25,10 +26,8 @@ ComboBase {
     property var search: null
     // function (), run at the end of a clear.
     property var afterClear: function () {}
-    // The page's boxes, country first. After a choice or a clear in any of them, each box
-    // below the country offers what fits the levels above it and lets go of a choice that no
-    // longer fits; a clear also empties the levels that depend on the one cleared.
-    property var levelBoxes: []
+    // The owner of the page's five levels; none for a box standing alone.
+    property var levels: null
 
     signal signal_ClickSel()
     signal signal_CodeChanged(string qstrCode)
@@ -78,25 +77,9 @@ ComboBase {
         return false
     }
 
-    // The state and city depend on the country, the city on the state, ISP and zip on the
-    // country.
-    function dependsOn(nLevel) {
-        return nLevel === 1 ? typeFlag > 1 : nLevel === 2 && typeFlag === 3
-    }
-
-    // Before a page searches, the catalogue takes its choices again: the pages share one.
-    function handOverLevels() {
-        levelBoxes.forEach(function (box) { box.storeCode(box.currentCode, box.typeFlag, 0) })
-    }
-
     function narrowLevels(nCleared) {
-        levelBoxes.slice(1).forEach(function (box) {
-            if (box.dependsOn(nCleared) && box.editTextModel.text !== "")
-                box.forget()
-            else if (box.currentName !== "" && !box.stillFits())
-                box.forget()
-            box.dataModel = box.search("", box.typeFlag, box.nOrigin)
-        })
+        if (levels)
+            levels.narrow(nCleared)
     }
 
     defaultText: qsTr("e.g., US") + Theme.emptyString
@@ -124,28 +107,12 @@ ComboBase {
         afterClear()
     }
 
-    // The messages by type: the levels that take one (all when none are named), and what
-    // they do with its text and origin. Message 0 is every box's reset.
-    readonly property var messageActions: ({
-        0: [[], function (s, n) {
-            if (bResetText)
-                editTextModel.text = ""
-            clear()
-        }],
-        116: [[1], showName],
-        117: [[2], showName],
-        118: [[1], function (s, n) { currentCode = s }],
-        119: [[2], function (s, n) { currentCode = s }],
-        120: [[2], function (s, n) { dataModel = search("", typeFlag, n) }],
-        121: [[3], function (s, n) { dataModel = search("", typeFlag, n) }],
-        122: [[2, 3], function (s, n) {
-            showName("")
-            currentCode = ""
-        }]
-    })
+    // Message 0 is every box's reset.
     onSignal_SetUiData: {
-        var action = messageActions[nType]
-        if (action && (action[0].length === 0 || action[0].indexOf(typeFlag) >= 0))
-            action[1](qstrValue, nValue)
+        if (nType !== 0)
+            return
+        if (bResetText)
+            editTextModel.text = ""
+        clear()
     }
 }

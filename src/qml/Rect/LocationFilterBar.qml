@@ -7,7 +7,8 @@ import "../Style"
 
 // The location filter of a list page: country, state, city, ISP and zip boxes, the IP
 // field, "Clear All", "Search" and the outside browser. The page owns what Clear and Search
-// do; the bar keeps the boxes in step with the catalogue through `handleLocationMessage`.
+// do; the bar's LocationLevels keeps the boxes in step with the catalogue, which hands it its
+// messages through `handleLocationMessage`.
 // Relies on the root's ids: globleParam, curlRecv, window_main, popupBrowser.
 Flow {
     id: bar
@@ -55,7 +56,7 @@ Flow {
         height: 36 * bar.dp
         service: curlRecv
         nOrigin: bar.nOrigin
-        levelBoxes: bar.combos
+        levels: locationLevels
         // Tab and Down go on to the next field.
         property Item nextField: null
         Keys.onTabPressed: nextField.forceActiveFocus()
@@ -64,57 +65,41 @@ Flow {
 
     // The boxes' codes and the IP text become the catalogue's current filter.
     function handOver() {
-        countryCombo.handOverLevels()
+        locationLevels.handOver()
         SearchManager.qstrIpSearch = ipSearch.editModel.text
     }
 
     function clearFilters() {
-        combos.forEach(function (box) { box.signal_SetUiData(0, "clear", bar.nOrigin) })
+        locationLevels.reset()
         ipSearch.editModel.text = ""
-        SearchManager.clearIspByProxyType(nOrigin)
-        SearchManager.clearZipByProxyType(nOrigin)
     }
-
-    function showMatches(boxes) { boxes.forEach(function (box) { box.showMatches() }) }
 
     function reloadsCatalogue(nValue) { return bAnyCatalogue || [0, 1, 2].indexOf(nValue) >= 0 }
 
     readonly property var locationActions: ({
         0: function (s, n) { if (n === nOrigin) clearFilters() },
-        110: function (s, n) { if (reloadsCatalogue(n)) showMatches([countryCombo, stateCombo, cityCombo]) },
-        111: function (s, n) { if (reloadsCatalogue(n)) showMatches([ispCombo]) },
-        112: function (s, n) { if (reloadsCatalogue(n)) showMatches([zipCombo]) },
-        116: toBoxes, 117: toBoxes, 118: toBoxes, 119: toBoxes, 120: toBoxes, 121: toBoxes,
-        122: toBoxes
+        110: function (s, n) { if (reloadsCatalogue(n)) locationLevels.showMatches([1, 2, 3]) },
+        111: function (s, n) { if (reloadsCatalogue(n)) locationLevels.showMatches([4]) },
+        112: function (s, n) { if (reloadsCatalogue(n)) locationLevels.showMatches([5]) }
     })
-
-    function toBoxes(s, n, nType) { combos.forEach(function (box) { box.signal_SetUiData(nType, s, n) }) }
 
     // Acts on the location messages 0, 110-112 and 116-122; false for any other message.
     function handleLocationMessage(nType, qstrValue, nValue) {
         var action = locationActions[nType]
         if (action)
-            action(qstrValue, nValue, nType)
-        return action !== undefined
+            action(qstrValue, nValue)
+        return action !== undefined || locationLevels.take(nType, qstrValue)
     }
 
     spacing: 8 * dp
     // The page shown searches with its own choices.
     onVisibleChanged: if (visible) handOver()
 
-    // A new country narrows the ISP and zip choices of the page shown.
-    Connections {
-        target: SearchManager
-        enabled: bar.visible
-        function onQstrCurrentCountryCodeChanged() {
-            SearchManager.refreshIspByCountry(bar.nOrigin)
-            SearchManager.refreshZipByCountry(bar.nOrigin)
-        }
-    }
-    Connections {
-        target: SearchManager
-        function onSignal_RefreshIsp(nPage) { if (nPage === bar.nOrigin) bar.handleLocationMessage(111, "changed", 0) }
-        function onSignal_RefreshZip(nPage) { if (nPage === bar.nOrigin) bar.handleLocationMessage(112, "changed", 0) }
+    LocationLevels {
+        id: locationLevels
+        boxes: bar.combos
+        nOrigin: bar.nOrigin
+        bShown: bar.visible
     }
 
     Labelled {

@@ -39,12 +39,6 @@ Item {
     readonly property var levelBoxes: locationBoxes.count === boxNames.length
                                       ? [1, 2, 3, 4, 5].map(locationBox) : []
 
-    function toBoxes(s, n, nType) { levelBoxes.forEach(function (box) { box.signal_SetUiData(nType, s, n) }) }
-
-    function showMatches(levels) {
-        levels.forEach(function (nLevel) { locationBox(nLevel).showMatches() })
-    }
-
     function reloadGrid() { ProxyManager.showView(6, 0) }
 
     function browse() {
@@ -90,25 +84,16 @@ Item {
         curlRecv.pushGetProgramLineList(codes[0], codes[1], codes[2], codes[3], codes[4], 50, 0)
     }
 
-    function resetLocation() {
-        for (var nLevel = 1; nLevel <= 5; ++nLevel)
-            locationBox(nLevel).signal_SetUiData(0, "", nOrigin)
-        SearchManager.clearIspByProxyType(nOrigin)
-        SearchManager.clearZipByProxyType(nOrigin)
-    }
-
     readonly property var handlers: ({
-        0: function (s, n) { if (n === nOrigin) resetLocation() },
+        0: function (s, n) { if (n === nOrigin) locationLevels.reset() },
         40: function (s, n) { if (visible) notice.show(s, false) },
-        110: function (s, n) { showMatches([1, 2, 3]) },
-        111: function (s, n) { showMatches([4]) },
-        112: function (s, n) { showMatches([5]) },
+        110: function (s, n) { locationLevels.showMatches([1, 2, 3]) },
+        111: function (s, n) { locationLevels.showMatches([4]) },
+        112: function (s, n) { locationLevels.showMatches([5]) },
         113: function (s, n) {
             if (n === 6 || n === 7)
                 notice.show(qsTr("Successfully") + globleParam.emptyString, true)
         },
-        116: toBoxes, 117: toBoxes, 118: toBoxes, 119: toBoxes, 120: toBoxes, 121: toBoxes,
-        122: toBoxes,
         139: function (s, n) { reloadGrid() },
         146: function (s, n) { requestProgramLines() },
         147: function (s, n) { timerAutoProgram.stop() }
@@ -117,30 +102,25 @@ Item {
     onSignal_SetUiData: {
         var handler = handlers[nType]
         if (handler)
-            handler(qstrValue, nValue, nType)
+            handler(qstrValue, nValue)
+        else
+            locationLevels.take(nType, qstrValue)
     }
     onVisibleChanged: {
         if (!visible)
             return
         // The page shown searches with its own choices.
-        if (levelBoxes.length > 0)
-            levelBoxes[0].handOverLevels()
+        locationLevels.handOver()
         mainLoader.nRectPage = nOrigin
         if (programGrid.count === 0)
             reloadGrid()
     }
 
-    // While shown, the operator and postal lists follow the catalogue's country.
-    Connections {
-        target: SearchManager
-        enabled: programRect.visible
-        ignoreUnknownSignals: true
-        function onQstrCurrentCountryCodeChanged() {
-            SearchManager.refreshIspByCountry(programRect.nOrigin)
-            SearchManager.refreshZipByCountry(programRect.nOrigin)
-        }
-        function onSignal_RefreshIsp() { programRect.signal_SetUiData(111, "changed", 0) }
-        function onSignal_RefreshZip() { programRect.signal_SetUiData(112, "changed", 0) }
+    LocationLevels {
+        id: locationLevels
+        boxes: programRect.levelBoxes
+        nOrigin: programRect.nOrigin
+        bShown: programRect.visible
     }
 
     component Caption: Text {
@@ -247,7 +227,7 @@ Item {
                     height: 36 * Theme.dp
                     service: curlRecv
                     nOrigin: programRect.nOrigin
-                    levelBoxes: programRect.levelBoxes
+                    levels: locationLevels
                     typeFlag: index + 1
                     textTitle: qsTr(modelData) + globleParam.emptyString
                     defaultText: ""

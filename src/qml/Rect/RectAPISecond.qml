@@ -49,10 +49,8 @@ Item {
     }
 
     function reset() {
-        locationBoxes.forEach(function (box) { box.signal_SetUiData(0, "", nOrigin) })
+        locationLevels.reset()
         segmentField.reset("")
-        SearchManager.clearIspByProxyType(nOrigin)
-        SearchManager.clearZipByProxyType(nOrigin)
     }
 
     function clearAll() {
@@ -120,22 +118,20 @@ Item {
     function loadArea(nValue) {
         if (nValue === 0)
             SearchManager.beginParseApiAreaData(true)
-        ;[countryBox, stateBox, cityBox].forEach(function (box) { box.showMatches() })
+        locationLevels.showMatches([1, 2, 3])
     }
 
     function loadIsp(nValue) {
         if (nValue === 0)
             SearchManager.beginParseApiIspData(true)
-        ispBox.showMatches()
+        locationLevels.showMatches([4])
     }
 
     function loadZip(nValue) {
         if (nValue === 0)
             SearchManager.beginParseApiZipData(true)
-        zipBox.showMatches()
+        locationLevels.showMatches([5])
     }
-
-    function toBoxes(s, n, nType) { locationBoxes.forEach(function (box) { box.signal_SetUiData(nType, s, n) }) }
 
     // UI messages by type; each gets (text, value).
     readonly property var handlers: ({
@@ -150,17 +146,22 @@ Item {
                 return
             progress.stop()
             notice.show(qsTr("Successfully"), true)
-        },
-        116: toBoxes, 117: toBoxes, 118: toBoxes, 119: toBoxes, 120: toBoxes, 121: toBoxes,
-        122: toBoxes
+        }
     })
 
     onSignal_SetUiData: {
         var handler = handlers[nType]
         if (handler)
-            handler(qstrValue, nValue, nType)
+            handler(qstrValue, nValue)
+        else
+            locationLevels.take(nType, qstrValue)
     }
-    onVisibleChanged: if (visible) mainLoader.nRectPage = nOrigin
+    onVisibleChanged: {
+        if (!visible)
+            return
+        locationLevels.handOver()
+        mainLoader.nRectPage = nOrigin
+    }
     Component.onCompleted: {
         showPort()
         refreshApiUrl(0)
@@ -184,16 +185,11 @@ Item {
             rectApiSecond.refreshApiUrl(1)
         }
     }
-    // Operators and postal codes follow the page's country while the page is shown.
-    Connections {
-        target: SearchManager
-        enabled: rectApiSecond.visible
-        function onQstrApiCurrentCountryCodeChanged() {
-            SearchManager.refreshIspByCountry(rectApiSecond.nOrigin)
-            SearchManager.refreshZipByCountry(rectApiSecond.nOrigin)
-        }
-        function onSignal_RefreshIsp() { rectApiSecond.signal_SetUiData(111, "changed", 0) }
-        function onSignal_RefreshZip() { rectApiSecond.signal_SetUiData(112, "changed", 0) }
+    LocationLevels {
+        id: locationLevels
+        boxes: rectApiSecond.locationBoxes
+        nOrigin: rectApiSecond.nOrigin
+        bShown: rectApiSecond.visible
     }
 
     component Caption: Text {
@@ -231,7 +227,7 @@ Item {
         height: 34 * Theme.dp
         service: curlRecv
         nOrigin: rectApiSecond.nOrigin
-        levelBoxes: rectApiSecond.locationBoxes
+        levels: locationLevels
         onSignal_ClickSel: rectApiSecond.refreshApiUrl(2)
     }
 

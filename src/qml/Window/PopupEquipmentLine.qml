@@ -28,7 +28,6 @@ ModalPopup {
     property bool bHistoryLoading: false
     // Set while windowInit checks the plan, which then loads the places itself.
     property bool bOpening: false
-    property int nCascadeMs: 100
 
     // The plan shown; the device page keeps it too.
     property int currentMeal: 1
@@ -69,32 +68,22 @@ ModalPopup {
 
     // The boxes' codes and the (accepted) IP text become the catalogue's choice.
     function handCodes() {
-        combos.forEach(function (combo) {
-            SearchManager.setEquipmentCurrentCode(combo.currentCode, combo.typeFlag)
-        })
+        locationLevels.handOver()
         SearchManager.qstrEquipmentIpSearch = ipField.strGood
     }
 
-    // The operator and postal entries are about to be deleted: their boxes let go first.
-    function dropIspZip() {
-        comboIsp.dataModel = []
-        comboZip.dataModel = []
-    }
-
     function resetFilters() {
-        combos.forEach(function (combo) { combo.signal_SetUiData(0, "clear", nOrigin) })
+        locationLevels.reset()
         showIp("")
-        dropIspZip()
-        SearchManager.clearEquipmentIspByProxyType(nOrigin)
-        SearchManager.clearEquipmentZipByProxyType(nOrigin)
     }
 
-    // A code of the catalogue shows as its entry's name; any other text as it is.
+    // A code of the catalogue shows as its entry's name; any other text as it is. Either is
+    // held as a choice, which a choice above it lets go of when it no longer fits.
     function showCode(combo, qstrCode) {
         var qstrName = SearchManager.getEquipmentNameByKey(qstrCode, combo.typeFlag)
         combo.currentCode = qstrCode
-        combo.currentName = qstrName
-        combo.editTextModel.text = qstrName !== "" ? qstrName : qstrCode
+        combo.currentName = qstrName !== "" ? qstrName : qstrCode
+        combo.editTextModel.text = combo.currentName
     }
 
     readonly property var catalogueCodes: ["qstrEquipmentCurrentCountryCode", "qstrEquipmentCurrentStateCode",
@@ -102,15 +91,13 @@ ModalPopup {
 
     function showChoice(combo) { showCode(combo, SearchManager[catalogueCodes[combo.typeFlag - 1]]) }
 
-    function reloadCombo(combo) {
-        combo.dataModel = SearchManager.getEquipmentDataByKeyAndType("", combo.typeFlag, nOrigin)
-    }
-
-    function loadArea() {
-        [comboCountry, comboState, comboCity].forEach(function (combo) { combo.dataModel = [] })
-        SearchManager.beginRarseEquipmentAreaData(currentMeal, true)
-        ;[comboCountry, comboState, comboCity].forEach(reloadCombo)
-        ;[comboCountry, comboState, comboCity].forEach(showChoice)
+    // The levels' entries are made anew for the plan (strKind "Area", "Isp" or "Zip"): their
+    // boxes let go of the old ones first, then show the choice handed in by its name.
+    function loadLevels(levels, strKind) {
+        levels.forEach(function (nLevel) { combos[nLevel - 1].dataModel = [] })
+        SearchManager["beginRarseEquipment" + strKind + "Data"](currentMeal, true)
+        combos.forEach(showChoice)
+        locationLevels.offer()
     }
 
     function loadPlaces() {
@@ -262,26 +249,16 @@ ModalPopup {
                 notice(qstrValue, false)
             break
         case 110:
-            loadArea()
+            loadLevels([1, 2, 3], "Area")
             break
         case 111:
-            comboIsp.dataModel = []
-            SearchManager.beginRarseEquipmentIspData(currentMeal, true)
-            reloadCombo(comboIsp)
+            loadLevels([4], "Isp")
             break
         case 112:
-            comboZip.dataModel = []
-            SearchManager.beginRarseEquipmentZipData(currentMeal, true)
-            reloadCombo(comboZip)
+            loadLevels([5], "Zip")
             break
         case 113:
             equipmentLineHistory.signal_SetUiData(113, qstrValue, nValue)
-            break
-        case 120:
-            reloadCombo(comboState)
-            break
-        case 121:
-            reloadCombo(comboCity)
             break
         case 123:
             signal_SetUiData(23, qstrValue, nValue)
@@ -323,6 +300,8 @@ ModalPopup {
         case 187:
             equipmentLineHistory.bCheckEnabled = nValue === 1
             break
+        default:
+            locationLevels.take(nType, qstrValue)
         }
     }
 
@@ -369,18 +348,14 @@ ModalPopup {
     onWindowQuit: close()
     onClosed: equipmentLineHistory.stopCheck()
 
-    // A new country reloads the states, cities, operators and postal codes of the boxes.
+    // The boxes show the catalogue's choice; their owner keeps the levels in step.
     Connections {
         target: SearchManager
         function onQstrEquipmentCurrentCountryCodeChanged() {
             popupEquipmentLine.showChoice(comboCountry)
-            if (popupEquipmentLine.visible)
-                countryTimer.restart()
         }
         function onQstrEquipmentCurrentStateCodeChanged() {
             popupEquipmentLine.showChoice(comboState)
-            if (popupEquipmentLine.visible)
-                stateTimer.restart()
         }
         function onQstrEquipmentCurrentCityCodeChanged() {
             popupEquipmentLine.showChoice(comboCity)
@@ -392,27 +367,20 @@ ModalPopup {
             popupEquipmentLine.showChoice(comboZip)
         }
         function onQstrEquipmentIpSearchChanged() { popupEquipmentLine.showIp(SearchManager.qstrEquipmentIpSearch) }
-        function onSignal_RefreshEquipmentState() { popupEquipmentLine.signal_SetUiData(120, "changed", 0) }
-        function onSignal_RefreshEquipmentCity() { popupEquipmentLine.signal_SetUiData(121, "changed", 0) }
-        function onSignal_RefreshEquipmentIsp() { popupEquipmentLine.reloadCombo(comboIsp) }
-        function onSignal_RefreshEquipmentZip() { popupEquipmentLine.reloadCombo(comboZip) }
     }
-    Timer {
-        id: countryTimer
-        interval: popupEquipmentLine.nCascadeMs
-        onTriggered: {
-            popupEquipmentLine.dropIspZip()
-            SearchManager.refreshEquipmentStateByCountry(popupEquipmentLine.nOrigin)
-            SearchManager.refreshEquipmentCityByCountry(popupEquipmentLine.nOrigin)
-            SearchManager.refreshEquipmentIspByCountry(popupEquipmentLine.nOrigin)
-            SearchManager.refreshEquipmentZipByCountry(popupEquipmentLine.nOrigin)
-            comboCountry.narrowLevels(0)
+    LocationLevels {
+        id: locationLevels
+        boxes: popupEquipmentLine.combos
+        nOrigin: popupEquipmentLine.nOrigin
+        bShown: popupEquipmentLine.visible
+        followCountry: function () {
+            SearchManager.refreshEquipmentIspByCountry(nOrigin)
+            SearchManager.refreshEquipmentZipByCountry(nOrigin)
         }
-    }
-    Timer {
-        id: stateTimer
-        interval: popupEquipmentLine.nCascadeMs
-        onTriggered: SearchManager.refreshEquipmentCityByCountry(popupEquipmentLine.nOrigin)
+        clearLists: function () {
+            SearchManager.clearEquipmentIspByProxyType(nOrigin)
+            SearchManager.clearEquipmentZipByProxyType(nOrigin)
+        }
     }
 
     anchors.centerIn: Overlay.overlay
@@ -489,7 +457,7 @@ ModalPopup {
                     objectName: "equipmentCountry"
                     width: placeRow.boxWidth
                     nOrigin: popupEquipmentLine.nOrigin
-                    levelBoxes: popupEquipmentLine.combos
+                    levels: locationLevels
                     typeFlag: 1
                     defaultText: "US"
                 }
@@ -498,7 +466,7 @@ ModalPopup {
                     objectName: "equipmentState"
                     width: placeRow.boxWidth
                     nOrigin: popupEquipmentLine.nOrigin
-                    levelBoxes: popupEquipmentLine.combos
+                    levels: locationLevels
                     typeFlag: 2
                     textTitle: qsTr("State") + globleParam.emptyString
                     defaultText: qsTr("New York") + globleParam.emptyString
@@ -508,7 +476,7 @@ ModalPopup {
                     objectName: "equipmentCity"
                     width: placeRow.boxWidth
                     nOrigin: popupEquipmentLine.nOrigin
-                    levelBoxes: popupEquipmentLine.combos
+                    levels: locationLevels
                     typeFlag: 3
                     textTitle: qsTr("City") + globleParam.emptyString
                     defaultText: qsTr("New York") + globleParam.emptyString
@@ -518,7 +486,7 @@ ModalPopup {
                     objectName: "equipmentIsp"
                     width: placeRow.boxWidth
                     nOrigin: popupEquipmentLine.nOrigin
-                    levelBoxes: popupEquipmentLine.combos
+                    levels: locationLevels
                     typeFlag: 4
                     textTitle: qsTr("ISP") + globleParam.emptyString
                     defaultText: "t-mobile"
@@ -528,7 +496,7 @@ ModalPopup {
                     objectName: "equipmentZip"
                     width: placeRow.boxWidth
                     nOrigin: popupEquipmentLine.nOrigin
-                    levelBoxes: popupEquipmentLine.combos
+                    levels: locationLevels
                     typeFlag: 5
                     textTitle: qsTr("Zip") + globleParam.emptyString
                     defaultText: "91***"

@@ -52,6 +52,50 @@ Item {
         ] }
     ]
 
+    // A device's line handed to the device line popup, then a choice made there.
+    readonly property var handedIn: [
+        { tag: "a line of France handed in, then another country and one of its operators",
+          line: ["FR", "IDF", "PAR", "Orange", "75001"], steps: [
+            { act: "pick", level: 1, typed: "Uni", name: "United States",
+              holds: ["United States", "", "", "", ""], codes: ["US", "", "", "", ""],
+              offers: { 4: ["Comcast", "AT&T"], 5: ["10001"] } },
+            { act: "pick", level: 4, typed: "Com", name: "Comcast",
+              holds: ["United States", "", "", "Comcast", ""], codes: ["US", "", "", "Comcast", ""],
+              offers: { 5: ["10001"] } }
+        ] }
+    ]
+
+    // Trips between two pages: a choice on the first, another on the second, back to the
+    // first and to the second again. What each page's boxes hold and offer for its own choice
+    // (the static list page keeps no operators or postal codes of its own: with a country its
+    // ISP and Zip boxes offer none). Showing the static list page reads the catalogue anew for
+    // its plan, which empties every page's choice.
+    readonly property var noPlace: ({ holds: ["", "", "", "", ""],
+        offers: { 2: ["California", "New York", "Île-de-France"],
+                  3: ["Los Angeles", "San Francisco", "New York City", "Paris"], 4: [], 5: [] } })
+    readonly property var tripPlaces: [
+        { level: 1, typed: "Fr", name: "France", holds: ["France", "", "", "", ""],
+          offers: { 2: ["Île-de-France"], 3: ["Paris"], 4: ["Orange"], 5: ["75001"] } },
+        { level: 3, typed: "San", name: "San Francisco",
+          holds: ["United States", "California", "San Francisco", "", ""],
+          offers: { 2: ["California", "New York"], 3: ["Los Angeles", "San Francisco"],
+                    4: ["Comcast", "AT&T"], 5: ["10001"] } }
+    ]
+    readonly property var tripPages: [
+        { name: "today", entry: 2, page: "rectTodayListID", boxes: ["countryCombo2", "stateCombo2", "cityCombo2", "ispCombo2", "zipCombo2"] },
+        { name: "favourite", entry: 3, page: "rectFavoriteListID", boxes: ["countryCombo3", "stateCombo3", "cityCombo3", "ispCombo3", "zipCombo3"] },
+        { name: "static", entry: 10, page: "rectStaticProxyListID", boxes: ["countryCombo10", "stateCombo10", "cityCombo10", "ispCombo10", "zipCombo10"],
+          own: { 4: [], 5: [] }, resets: true },
+        { name: "program", entry: 5, page: "rectProgram", boxes: ["programBox1", "programBox2", "programBox3", "programBox4", "programBox5"] },
+        { name: "extraction", entry: 4, page: "rectApi", boxes: ["apiCountryBox", "apiStateBox", "apiCityBox", "apiIspBox", "apiZipBox"] }
+    ]
+    readonly property var trips: tripPages.reduce(function (rows, first) {
+        return rows.concat(tripPages.filter(function (second) { return second !== first })
+                           .map(function (second) {
+            return { tag: first.name + ", " + second.name + " and back", pages: [first, second] }
+        }))
+    }, [])
+
     function names(model) {
         var result = []
         for (var i = 0; i < (model ? model.length : 0); ++i)
@@ -87,6 +131,37 @@ Item {
             for (var nLevel in step.offers)
                 t.compare(names(boxes[nLevel - 1].dataModel), step.offers[nLevel], where + "level " + nLevel)
             t.compare(sent, step.codes, where + "codes")
+        })
+    }
+
+    function checkPlace(t, boxes, place, own, where) {
+        t.compare(boxes.map(function (box) { return box.editTextModel.text }), place.holds, where + "texts")
+        for (var nLevel = 2; nLevel <= 5; ++nLevel)
+            t.compare(names(boxes[nLevel - 1].dataModel), own && own[nLevel] ? own[nLevel] : place.offers[nLevel],
+                      where + "level " + nLevel)
+    }
+
+    // show: function (nEntry) showing a page; within: the item holding the pages.
+    function runTrip(t, pages, show, within) {
+        var boxes = pages.map(function (page) {
+            var shown = t.findChild(within, page.page)
+            return page.boxes.map(function (name) { return t.findChild(shown, name) })
+        })
+        var held = [noPlace, noPlace]
+        function visit(page) {
+            show(page.entry)
+            if (page.resets)
+                held = [noPlace, noPlace]
+        }
+        pages.forEach(function (page, nPage) {
+            visit(page)
+            act(t, boxes[nPage][tripPlaces[nPage].level - 1], tripPlaces[nPage])
+            held[nPage] = tripPlaces[nPage]
+            checkPlace(t, boxes[nPage], held[nPage], page.own, page.name + ": ")
+        })
+        pages.forEach(function (page, nPage) {
+            visit(page)
+            checkPlace(t, boxes[nPage], held[nPage], page.own, "back, " + page.name + ": ")
         })
     }
 
