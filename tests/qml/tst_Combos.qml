@@ -114,19 +114,23 @@ TestCase {
         compare(pageMessages(), [[120, data.origin], [121, data.origin]])
     }
 
-    function test_emptyListStaysClosed_data() {
+    // A click anywhere on a box opens its list; an empty list stays closed.
+    function test_clickOnTheBox_data() {
         return [
             { tag: "arrow of a country box", component: countryBox, at: 0.97 },
             { tag: "title of a country box", component: countryBox, at: 0.05 },
-            { tag: "read-only status box", component: statusBox, at: 0.6 }
+            { tag: "read-only status box", component: statusBox, at: 0.6 },
+            { tag: "text of a country box with rows", component: countryBox, at: 0.5, rows: true }
         ]
     }
 
-    function test_emptyListStaysClosed(data) {
+    function test_clickOnTheBox(data) {
         var box = createTemporaryObject(data.component, testCase, { textTitle: "Country", dataModel: [] })
+        if (data.rows)
+            box.dataModel = SearchManager.getDataByKeyAndType("", 1, 0)
         mouseClick(box, box.width * data.at, box.height / 2)
         wait(50)
-        verify(!box.comboBoxModel.visible)
+        compare(box.comboBoxModel.visible, data.rows === true)
     }
 
     function test_resetMessageEmptiesTheText() {

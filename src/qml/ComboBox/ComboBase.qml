@@ -192,6 +192,8 @@ Item {
             placeholderTextColor: "#B4BCCC"
             background: null
             onTextEdited: text === "" ? combo.clear() : combo.edited(text)
+            // A click on the text opens the list as a click on the rest of the box does.
+            onPressed: combo.openList()
             Keys.onPressed: combo.listKey(event)
             // A name longer than the box shows its beginning while nobody types in it.
             onTextChanged: if (!activeFocus) cursorPosition = 0
