@@ -231,6 +231,24 @@ TestCase {
         compare(popupForwared.opened, [[point.x, point.y, false]])
     }
 
+    // The wheel scrolls the row the keys focused so far that the list drops it: the keys stay
+    // with the list, and Tab goes on to a row shown rather than from the start of the window.
+    function test_focusedRowScrolledAway() {
+        var many = []
+        for (var i = 1; i <= 60; ++i)
+            many.push("10.1.0." + i)
+        answer(many)
+        globleParam.nHeadListState = 0
+        findChild(rowItem(0), "collectCheck").forceActiveFocus(Qt.TabFocusReason)
+        for (var n = 0; n < 40 && !listView.atYEnd; ++n)
+            mouseWheel(listView, listView.width / 2, listView.height / 2, 0, -120, Qt.NoButton, Qt.NoModifier, 10)
+        verify(listView.itemAtIndex(0) === null)
+        tryVerify(function () { return listView.activeFocus })
+        keyClick(Qt.Key_Tab)
+        var focused = page.Window.activeFocusItem
+        verify(focusProbe.isIn(focused, listView) && focusProbe.rowShown(listView, focused), String(focused))
+    }
+
     // The footer asks for the next page only from the very end of a list longer than the
     // view, and not while a request runs.
     function test_loadMore() {

@@ -92,7 +92,8 @@ Item {
 
     // A row removed under the keys' control: the focus goes to the same control of the row
     // that took its place, of the row before when it was the last, or past the list when
-    // none is left. A row only scrolled out of view leaves the rows as they were.
+    // none is left. A row only scrolled so far out of view that it was dropped leaves the
+    // rows as they were: the list keeps the keys, and Tab goes on into the rows shown.
     function takeBack(place) {
         if (!view.visible || view.count === place.nCount || !isDropped(Window.window.activeFocusItem))
             return
@@ -129,13 +130,34 @@ Item {
         return nIndex >= 0 ? nIndex : bForward ? 0 : view.count - 1
     }
 
+    // The control the keys enter the list at, in the row shown first or last.
+    function entryControl(bForward) {
+        var entry = rowAt(entryIndex(bForward))
+        return entry ? edgeControl(entry, bForward) : null
+    }
+
+    // From the list itself: on to the row shown first (Tab) or last (Shift+Tab).
+    function fromList(event, bForward) {
+        var target = entryControl(bForward)
+        if (!target)
+            return
+        event.accepted = true
+        moveTo(target, bForward)
+    }
+
+    onViewChanged: {
+        if (!view)
+            return
+        view.Keys.tabPressed.connect(function (event) { fromList(event, true) })
+        view.Keys.backtabPressed.connect(function (event) { fromList(event, false) })
+    }
+
     // Coming in from outside: moved on to the row shown first or last once the window has
     // done with this focus change, which a move within it would undo.
     function enter(control, bForward) {
         if (hooked !== control)
             return
-        var entry = rowAt(entryIndex(bForward))
-        var target = entry ? edgeControl(entry, bForward) : null
+        var target = entryControl(bForward)
         if (target && target !== control)
             moveTo(target, bForward)
         else
