@@ -33,8 +33,8 @@ Item {
     // needs it.
     property real nMinWidth: 0
     property string toolTips: ""
-    // The tool tip also shows while Tab has given the button the focus: a button that is only
-    // its tip.
+    // The tool tip also shows while Tab has given the button the focus, for a button whose tip
+    // is all it tells (a help mark).
     property bool bTipOnFocus: false
 
     readonly property bool hovered: button.hovered

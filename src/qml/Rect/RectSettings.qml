@@ -208,6 +208,7 @@ Item {
     // and a text too long for the row wraps. A success fades out at once; a refusal, which
     // says why the user's action did not happen, stays to be read until the user next acts
     // on the page (a press or the focus moving), and then fades.
+    // A press anywhere on the page is seen here and goes on to what it is on.
     MouseArea {
         anchors.fill: parent
         z: 1
