@@ -209,17 +209,13 @@ Item {
                     color: mainLoader.strTextColor
                     font.family: openSans.name
                 }
-                Text {
+                TextLink {
                     objectName: "updateImmediately"
                     text: qsTr("Update Immediately") + globleParam.emptyString
                     color: "#FF583E"
                     font.underline: true
                     font.family: openSans.name
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: curlRecv.pushVersionInfo(2)
-                    }
+                    onClicked: curlRecv.pushVersionInfo(2)
                 }
             }
 

@@ -225,6 +225,19 @@ TestCase {
         verify(box.editTextModel.activeFocus)
     }
 
+    // Alt+Down opens a closed box's whole level, after typing narrowed its rows.
+    function test_altDownOpensTheWholeLevel() {
+        var box = createTemporaryObject(countryBox, testCase, { nOrigin: 1 })
+        box.editTextModel.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_F)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        compare([box.currentName, box.dataModel.length, box.comboBoxModel.visible], ["France", 1, false])
+        keyClick(Qt.Key_Down, Qt.AltModifier)
+        verify(box.comboBoxModel.visible)
+        compare(box.dataModel.map(function (entry) { return entry.qstrName }), ["United States", "France"])
+    }
+
     // An open list goes when Tab or Shift+Tab takes the focus out of its box, so no two boxes
     // look active.
     function test_listGoesWithTheFocus_data() {

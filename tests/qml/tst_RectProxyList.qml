@@ -295,13 +295,17 @@ TestCase {
     }
 
     // Tab and Down go round the six filter fields; Shift+Tab goes back from the IP field and
-    // leaves the bar before the Country box ("" stands for outside the bar).
+    // leaves the bar before the Country box ("" stands for outside the bar). A box reached so
+    // has its text selected, for the next key to replace.
     function test_tabOrder_data() {
+        var forwards = ["countryCombo1", "stateCombo1", "cityCombo1", "ispCombo1", "zipCombo1", "ipSearch1",
+                        "countryCombo1"]
+        var backwards = ["ipSearch1", "zipCombo1", "ispCombo1", "cityCombo1", "stateCombo1", "countryCombo1", ""]
         return [
-            { tag: "forwards", keys: [Qt.Key_Down, Qt.Key_Tab], names: ["countryCombo1", "stateCombo1",
-                "cityCombo1", "ispCombo1", "zipCombo1", "ipSearch1", "countryCombo1"] },
-            { tag: "backwards", keys: [Qt.Key_Backtab], names: ["ipSearch1", "zipCombo1", "ispCombo1",
-                "cityCombo1", "stateCombo1", "countryCombo1", ""] }
+            { tag: "forwards", keys: [Qt.Key_Down, Qt.Key_Tab], names: forwards },
+            { tag: "backwards", keys: [Qt.Key_Backtab], names: backwards },
+            { tag: "forwards over names", keys: [Qt.Key_Down, Qt.Key_Tab], names: forwards, text: "Paris" },
+            { tag: "backwards over names", keys: [Qt.Key_Backtab], names: backwards, text: "Paris" }
         ]
     }
     function test_tabOrder(data) {
@@ -309,6 +313,7 @@ TestCase {
             var field = name === "" ? page.filterBar : findChild(page, name)
             return field.editTextModel || field.editModel || field
         })
+        page.filterBar.combos.forEach(function (box) { box.editTextModel.text = data.text || "" })
         fields[0].forceActiveFocus()
         for (var i = 1; i < fields.length; ++i) {
             var nKey = data.keys[i % data.keys.length]
@@ -316,7 +321,10 @@ TestCase {
             var focused = page.Window.activeFocusItem
             verify(data.names[i] === "" ? !focusProbe.isIn(focused, fields[i]) : fields[i].activeFocus,
                    data.names[i] + ": " + focused)
+            if (data.names[i] !== "")
+                compare(fields[i].selectedText, fields[i].text, data.names[i])
         }
+        page.signal_SetUiData(0, "", 1)
     }
 
     // In the City box's open list, as a person at the keyboard: Down moves down the rows

@@ -133,6 +133,43 @@ TestCase {
         verify(!field("resultBand").bSuccess && field("resultBand").visible)
     }
 
+    // A refusal says why the user's action did not happen: it stays, past the time a success
+    // takes to fade, until the user next acts on the page.
+    function test_refusalStaysUntilTheNextAct_data() {
+        var refuseAutoStart = function () {
+            curlRecv.bAutoStartDone = false
+            mouseClick(field("autoStartSwitch"))
+        }
+        return [
+            { tag: "start entry, then a click", refuse: refuseAutoStart,
+              act: function () { mouseClick(page, page.width - 20, page.height - 20) } },
+            { tag: "port range, then Tab", refuse: function () { save("0", "50") },
+              act: function () { keyClick(Qt.Key_Tab) } }
+        ]
+    }
+    function test_refusalStaysUntilTheNextAct(data) {
+        var band = field("resultBand")
+        page.nBandMs = 100
+        data.refuse()
+        wait(400)
+        var nHeld = band.opacity
+        data.act()
+        tryCompare(band, "visible", false)
+        page.nBandMs = 60000
+        compare(nHeld, 1)
+    }
+
+    // A "?" mark reached by Tab shows its tip.
+    function test_helpMarkTipOnFocus() {
+        var mark = field("repeatTimeHelp")
+        mark.btnModel.forceActiveFocus(Qt.TabFocusReason)
+        var tip = findChild(mark, "kitToolTip")
+        tryCompare(tip, "visible", true)
+        compare(tip.text, "Once set, purchased proxies will no longer appear when refreshing the ProxyList")
+        keyClick(Qt.Key_Tab)
+        tryCompare(tip, "visible", false)
+    }
+
     // The start-with-the-system switch is reached by Tab, shows its focus, and Space
     // toggles it as a click does.
     function test_switchByKeyboard() {
@@ -153,8 +190,8 @@ TestCase {
     // Tab goes round every control of the page, each ringed in turn, and stops at nothing a
     // key cannot use.
     function test_tabRings() {
-        var order = ["beginPortField", "portNumberField", "saveButton", "keepDuplicates",
-                     "removeDuplicates", "hoursBox", "languageBox", "autoStartSwitch"].map(field)
+        var order = ["beginPortField", "portNumberField", "saveButton", "keepDuplicates", "keepDuplicatesHelp",
+                     "removeDuplicates", "hoursBox", "repeatTimeHelp", "languageBox", "autoStartSwitch"].map(field)
         verify(probe.reach(testCase, Window.window, Qt.Key_Tab, order[0], 20))
         verify(probe.ringShown(Window.activeFocusItem))
         compare(probe.walk(testCase, Window.window, Qt.Key_Tab, order.slice(1).concat([order[0]])), [])

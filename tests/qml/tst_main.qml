@@ -543,6 +543,53 @@ TestCase {
             compare(names(kept), [], "kept the focus on Tab")
     }
 
+    // The header's update link and the update prompt's link to the website take Tab, ringed,
+    // and open on Space or Return.
+    function test_linksByKeys_data() {
+        var header = {
+            open: function () {
+                findChild(root, "globleParam").bUpdateImmediately = true
+                findChild(frame, "sideEntry6").radioModel.forceActiveFocus(Qt.TabFocusReason)
+                return findChild(frame, "updateImmediately")
+            },
+            close: function () { findChild(root, "globleParam").bUpdateImmediately = false },
+            call: "pushVersionInfo"
+        }
+        var prompt = {
+            open: function () {
+                findChild(frame, "userInfoBtn").checkModel.forceActiveFocus(Qt.TabFocusReason)
+                var popup = findChild(root, "popupUpdate")
+                popup.windowInit(1)
+                tryCompare(popup, "opened", true)
+                return findChild(popup.contentItem, "websiteLink")
+            },
+            close: function () {
+                findChild(root, "popupUpdate").windowQuit(-1)
+                tryCompare(findChild(root, "popupUpdate"), "opened", false)
+            },
+            call: "openUrlExternally"
+        }
+        return [
+            { tag: "update link, Space", link: header, key: Qt.Key_Space },
+            { tag: "update link, Return", link: header, key: Qt.Key_Return },
+            { tag: "website link, Space", link: prompt, key: Qt.Key_Space },
+            { tag: "website link, Return", link: prompt, key: Qt.Key_Return }
+        ]
+    }
+    function test_linksByKeys(data) {
+        findChild(root, "windowLoginID").close()
+        root.requestActivate()
+        tryCompare(root, "active", true)
+        var link = data.link.open()
+        var bReached = probe.reach(testCase, root, Qt.Key_Tab, link, 10)
+        var bRinged = probe.ringShown(root.activeFocusItem)
+        keyClick(data.key)
+        var made = curl.called(data.link.call)
+        data.link.close()
+        verify(bReached && bRinged, probe.names(root.activeFocusItem))
+        compare(made.length, 1)
+    }
+
     // Space on a plan card chooses it; the cards wait while the list is asked for, and the
     // chosen one then has the focus again, ringed.
     function test_planCardBySpace() {

@@ -191,8 +191,8 @@ public:
         return QString();
     }
 
-    // Removes the translators the language switches installed, as in a process just started:
-    // they accumulate, so a walk that starts over would otherwise see earlier languages.
+    // Removes the translator the language switches installed, as in a process just started,
+    // so that a walk that starts over sees no earlier language.
     Q_INVOKABLE void uninstallTranslators()
     {
         for (QTranslator* pTranslator : LanguageManager::GetInstance()->findChildren<QTranslator*>()) {

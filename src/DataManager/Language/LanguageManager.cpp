@@ -113,12 +113,15 @@ void LanguageManager::changeLanguage(QString qstrLangCode)
     if (!translator->load(translationDir() + qstrFileName + ".qm"))
         return;
     translator->setParent(this);
-    const bool bInstalled = QCoreApplication::installTranslator(translator.release());
+    const bool bInstalled = QCoreApplication::installTranslator(translator.get());
     qDebug() << "language result:" << (bInstalled ? "true" : "false");
+    // The language before goes: a translator deleted leaves the application's list.
+    delete m_pTranslator;
+    m_pTranslator = translator.release();
     announceLanguage(qstrLangCode);
 }
 
-// The newest translator takes precedence; the client state, the global parameters and
+// The new translator is the only one; the client state, the global parameters and
 // every translated text on the screens follow the new code.
 void LanguageManager::announceLanguage(const QString& qstrLangCode)
 {

@@ -2,12 +2,14 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <json/json.h>
 
 class LanguageObject;
 class QJSEngine;
 class QQmlEngine;
+class QTranslator;
 
 // The languages offered to the user (translation/Language.trs beside the program) and the
 // switch between them at run time: installs the translation, records the code in the client
@@ -40,6 +42,8 @@ private:
     static void announceLanguage(const QString& qstrLangCode);
 
     QList<QObject*> m_listLanguage;
+    // The installed translation, a child of the manager; null before the first switch.
+    QPointer<QTranslator> m_pTranslator;
 };
 
 // The QML singleton provider of "Language.Param".

@@ -33,6 +33,9 @@ Item {
     // needs it.
     property real nMinWidth: 0
     property string toolTips: ""
+    // The tool tip also shows while Tab has given the button the focus, for a button whose tip
+    // is all it tells (a help mark).
+    property bool bTipOnFocus: false
 
     readonly property bool hovered: button.hovered
 
@@ -45,7 +48,7 @@ Item {
         hoverEnabled: true
         padding: 0
         KitToolTip {
-            visible: control.toolTips !== "" && button.hovered
+            visible: control.toolTips !== "" && (button.hovered || control.bTipOnFocus && button.visualFocus)
             text: control.toolTips
         }
         FocusRing { nRadius: control.nRadius }

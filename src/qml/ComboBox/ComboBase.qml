@@ -40,6 +40,8 @@ Item {
     signal entryChosen(var entry)
     signal edited(string qstrText)
     signal cleared()
+    // Before Alt+Down opens the list: a box whose rows follow its typed text widens them.
+    signal wholeListAsked()
 
     // The entry is read before the list closes: a row of an item model goes with its row.
     function pick(entry) {
@@ -75,12 +77,15 @@ Item {
     function isReturn(nKey) { return nKey === Qt.Key_Return || nKey === Qt.Key_Enter }
 
     // While the list is open, Up and Down move the highlight and Return chooses the
-    // highlighted row as a click does, but the focus stays for the next key. A box with no
-    // text to type opens and closes on Space or Return, as a click does. Any other key goes
-    // on to the field and the box's own handlers.
+    // highlighted row as a click does, but the focus stays for the next key. Alt+Down opens a
+    // closed list whole, as drop-downs do. A box with no text to type opens and closes on
+    // Space or Return, as a click does. Any other key goes on to the field and the box's own
+    // handlers (a page's plain Down may move on to its next field).
     function listKey(event) {
         if (dropDown.visible && isReturn(event.key) && nHighlightedRow >= 0)
             pick(entryAt(nHighlightedRow))
+        else if (!dropDown.visible && event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))
+            openWholeList()
         else if (dropDown.visible && (event.key === Qt.Key_Down || event.key === Qt.Key_Up))
             highlight(nHighlightedRow + (event.key === Qt.Key_Down ? 1 : -1))
         else if (bReadOnly && !event.isAutoRepeat && (event.key === Qt.Key_Space || isReturn(event.key)))
@@ -105,6 +110,11 @@ Item {
             dropDown.open()
         else
             dropDown.close()
+    }
+
+    function openWholeList() {
+        wholeListAsked()
+        openList()
     }
 
     function toggleList() {
@@ -197,10 +207,15 @@ Item {
             Keys.onPressed: combo.listKey(event)
             // A name longer than the box shows its beginning while nobody types in it.
             onTextChanged: if (!activeFocus) cursorPosition = 0
-            // The list goes with the focus, so only one box looks active.
+            // The list goes with the focus, so only one box looks active. A box reached by
+            // Tab or Shift+Tab has its text selected, as a line edit's, so that typing or
+            // Backspace replaces it.
             onActiveFocusChanged: {
-                if (activeFocus)
+                if (activeFocus) {
+                    if (!readOnly && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
+                        selectAll()
                     return
+                }
                 cursorPosition = 0
                 dropDown.close()
             }

@@ -99,6 +99,7 @@ ComboBase {
             dataModel = search(qstrText, typeFlag, nOrigin)
         openList()
     }
+    onWholeListAsked: if (search) dataModel = search("", typeFlag, nOrigin)
     onCleared: {
         storeCode("", typeFlag, nOrigin)
         showMatches()

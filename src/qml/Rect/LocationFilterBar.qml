@@ -57,10 +57,10 @@ Flow {
         service: curlRecv
         nOrigin: bar.nOrigin
         levels: locationLevels
-        // Tab and Down go on to the next field.
+        // Tab and Down go on to the next field, as Tab does.
         property Item nextField: null
-        Keys.onTabPressed: nextField.forceActiveFocus()
-        Keys.onDownPressed: nextField.forceActiveFocus()
+        Keys.onTabPressed: nextField.forceActiveFocus(Qt.TabFocusReason)
+        Keys.onDownPressed: nextField.forceActiveFocus(Qt.TabFocusReason)
     }
 
     // The boxes' codes and the IP text become the catalogue's current filter.

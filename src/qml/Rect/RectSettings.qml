@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import Language.Param 1.0
 import "../Button"
 import "../CheckButton"
@@ -14,7 +15,7 @@ Item {
     id: rectSettings
 
     property int nOrigin: 8
-    // Time the result band stays, in ms; tests shorten it.
+    // Time the result band takes to fade, in ms; tests shorten it.
     property int nBandMs: 3000
     readonly property var hourChoices: [2, 4, 6, 12, 24]
 
@@ -22,6 +23,9 @@ Item {
     signal loginRequested()
 
     onVisibleChanged: if (visible) mainLoader.nRectPage = nOrigin
+    // The focus moving on the page is the user acting there.
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: if (visible) band.release()
     onSignal_SetUiData: if (nType === 154) languageBox.defaultText = LanguageManager.getCurrentLanguageShow()
 
     // What a refused field accepts, as the failure band names it.
@@ -60,9 +64,10 @@ Item {
         font.family: openSans.name
         verticalAlignment: Text.AlignVCenter
     }
-    // Its text shows on the pointer only, and a click does nothing: it takes no focus.
+    // Its text shows on the pointer, and while Tab has given it the focus; a click does
+    // nothing.
     component HelpMark: ButtonImage {
-        btnModel.focusPolicy: Qt.NoFocus
+        bTipOnFocus: true
         anchors.verticalCenter: parent.verticalCenter
         width: 18 * dp
         height: 18 * dp
@@ -127,7 +132,10 @@ Item {
                 radioText: qsTr("Do not remove duplicate Proxies") + globleParam.emptyString
                 radioModel.onClicked: globleParam.bRepeatProxy = true
             }
-            HelpMark { imgFlag: qsTr("Purchased proxies may appear when refreshing the ProxyList") + globleParam.emptyString }
+            HelpMark {
+                objectName: "keepDuplicatesHelp"
+                imgFlag: qsTr("Purchased proxies may appear when refreshing the ProxyList") + globleParam.emptyString
+            }
         }
         Row {
             spacing: 8 * dp
@@ -151,6 +159,7 @@ Item {
             }
             Caption { height: hoursBox.height; text: qsTr("hours") + globleParam.emptyString }
             HelpMark {
+                objectName: "repeatTimeHelp"
                 imgFlag: qsTr("Once set, purchased proxies will no longer appear when refreshing the ProxyList")
                          + globleParam.emptyString
             }
@@ -195,8 +204,20 @@ Item {
         }
     }
 
-    // The result band near the top of the page, fading out; beside the tab, so that it hides
-    // no control, and a text too long for the row wraps.
+    // The result band near the top of the page; beside the tab, so that it hides no control,
+    // and a text too long for the row wraps. A success fades out at once; a refusal, which
+    // says why the user's action did not happen, stays to be read until the user next acts
+    // on the page (a press or the focus moving), and then fades.
+    // A press anywhere on the page is seen here and goes on to what it is on.
+    MouseArea {
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.AllButtons
+        onPressed: {
+            band.release()
+            mouse.accepted = false
+        }
+    }
     Rectangle {
         id: band
         objectName: "resultBand"
@@ -215,7 +236,15 @@ Item {
         function show(bOk, qstrText) {
             bSuccess = bOk
             text = qstrText
-            fade.restart()
+            fade.stop()
+            opacity = 1
+            if (bOk)
+                fade.start()
+        }
+
+        function release() {
+            if (visible && !fade.running)
+                fade.start()
         }
 
         Image {

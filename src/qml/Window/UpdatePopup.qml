@@ -72,18 +72,13 @@ ModalPopup {
         font.pixelSize: 14 * dp
         font.family: openSans.name
     }
-    component Link: Text {
-        textFormat: Text.PlainText
+    component Link: TextLink {
         anchors.horizontalCenter: parent.horizontalCenter
         text: globals.qstrDomain
         color: "#2C68FF"
         font.underline: true
         font.family: openSans.name
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: popupUpdate.website()
-        }
+        onClicked: popupUpdate.website()
     }
     component Action: RefreshButton {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -111,11 +106,12 @@ ModalPopup {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8 * dp
                 Text { text: qsTr("Update anomalies?") + globals.emptyString; font.family: openSans.name }
-                Text {
+                TextLink {
+                    objectName: "websiteLink"
                     text: qsTr("To the website") + globals.emptyString
                     color: "#2C68FF"
                     font.family: openSans.name
-                    MouseArea { anchors.fill: parent; onClicked: popupUpdate.website() }
+                    onClicked: popupUpdate.website()
                 }
             }
             Action {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 class tst_LanguageManager : public QObject
@@ -119,11 +120,12 @@ private slots:
         QCOMPARE(languageSpy.count(), 2);
         QCOMPARE(columnSpy.count(), 2);
 
-        // The newest translator wins over the earlier ones.
+        // Each switch replaces the translator before: one is kept, whatever the switches.
         m_manager->changeLanguage("_fa");
         QCOMPARE(QCoreApplication::translate("main", "Exit"), QString("Quitter"));
         m_manager->changeLanguage("_en");
         QCOMPARE(QCoreApplication::translate("main", "Exit"), QString("Exit"));
+        QCOMPARE(m_manager->findChildren<QTranslator*>().size(), 1);
     }
 
     void unknownCodesAndMissingFilesChangeNothing()
