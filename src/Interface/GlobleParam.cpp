@@ -6,6 +6,7 @@
 #include "PublicModule/HttpCurl/features/JsonRead.h"
 #include "PublicModule/HttpCurl/globleBase/CppDataBase.h"
 #include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
+#include "PublicModule/HttpCurl/httpBase/HttpCurl.h"
 #include "PublicModule/HttpCurl/httpBase/WebRecv.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,8 @@ QString sideBarFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/temp/column/");
 }
+
+const QString kSideBarCacheName = QStringLiteral("columnArray.ini");
 
 // Adds "<prefix>_local" beside "<prefix>_url" when the address names a file, and hands
 // that address to onIcon. The screens load the file by that name at once, so anything
@@ -263,18 +266,21 @@ void GlobleParam::ExitConfig()
 
 QString GlobleParam::sideBarCachePath()
 {
-    return sideBarFolder() + QStringLiteral("columnArray.ini");
+    return sideBarFolder() + kSideBarCacheName;
 }
 
+// The file holds what an answer held, so a larger one (or anything but a file of the user)
+// is read as none and replaced by the next answer.
 void GlobleParam::initSideBar()
 {
-    const QString qstrPath = sideBarCachePath();
-    qDebug() << "initSideBar:" << qstrPath;
-    std::string strText;
-    if (!CConfig::ReadFileText(qstrPath, strText))
+    qDebug() << "initSideBar:" << sideBarCachePath();
+    QByteArray text;
+    if (CacheFolder(sideBarFolder()).read(kSideBarCacheName, HttpCurl::kAnswerMaxBytes, text) !=
+        CacheFolder::Read::Whole)
         return;
 
-    const std::string strJson = Encryption::GetInstance()->decode(strText);
+    const std::string strJson =
+        Encryption::GetInstance()->decode(text.constData(), std::size_t(text.size()));
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(strJson));
     if (doc.isNull())
         qDebug() << "数据解析有误";
