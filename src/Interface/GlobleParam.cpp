@@ -271,8 +271,8 @@ QString GlobleParam::sideBarCachePath()
     return sideBarFolder() + kSideBarCacheName;
 }
 
-// The file holds what an answer held, so a larger one (or anything but a file of the user)
-// is read as none and replaced by the next answer.
+// Bounded as the answer it was saved from is: a larger file, or anything but a regular file
+// of the user, is read as none and replaced by the next answer.
 void GlobleParam::initSideBar()
 {
     qDebug() << "initSideBar:" << sideBarCachePath();
