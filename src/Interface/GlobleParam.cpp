@@ -6,6 +6,7 @@
 #include "PublicModule/HttpCurl/features/JsonRead.h"
 #include "PublicModule/HttpCurl/globleBase/CppDataBase.h"
 #include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
+#include "PublicModule/HttpCurl/httpBase/HttpCurl.h"
 #include "PublicModule/HttpCurl/httpBase/WebRecv.h"
 
 #include <QCoreApplication>
@@ -41,10 +42,13 @@ QString sideBarFolder()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/temp/column/");
 }
 
-// Adds "<prefix>_local" beside "<prefix>_url" when the address names a file, and hands
-// that address to onIcon. The screens load the file by that name at once, so anything
-// but a picture file of ours there is cleared first (a FIFO would stop them for good).
-void addLocalIconName(QJsonObject& entry, const QString& qstrPrefix,
+const QString kSideBarCacheName = QStringLiteral("columnArray.ini");
+
+// Adds "<prefix>_local" beside "<prefix>_url" when the address names a file and the
+// folder is the user's (bOwnFolder), and hands that address to onIcon. The screens load the
+// file by that name at once, so anything but a picture file of ours there is cleared first
+// (a FIFO would stop them for good), and another user's files are never named.
+void addLocalIconName(QJsonObject& entry, const QString& qstrPrefix, bool bOwnFolder,
                       const std::function<void(const QString&)>& onIcon)
 {
     const QString qstrUrl = entry.value(qstrPrefix + QStringLiteral("_url")).toString();
@@ -52,7 +56,8 @@ void addLocalIconName(QJsonObject& entry, const QString& qstrPrefix,
     if (qstrName.isEmpty())
         return;
     WebRecv::keepCachedFile(sideBarFolder() + qstrName);
-    entry.insert(qstrPrefix + QStringLiteral("_local"), qstrName);
+    if (bOwnFolder)
+        entry.insert(qstrPrefix + QStringLiteral("_local"), qstrName);
     if (onIcon)
         onIcon(qstrUrl);
 }
@@ -263,18 +268,21 @@ void GlobleParam::ExitConfig()
 
 QString GlobleParam::sideBarCachePath()
 {
-    return sideBarFolder() + QStringLiteral("columnArray.ini");
+    return sideBarFolder() + kSideBarCacheName;
 }
 
+// Bounded as the answer it was saved from is: a larger file, or anything but a regular file
+// of the user, is read as none and replaced by the next answer.
 void GlobleParam::initSideBar()
 {
-    const QString qstrPath = sideBarCachePath();
-    qDebug() << "initSideBar:" << qstrPath;
-    std::string strText;
-    if (!CConfig::ReadFileText(qstrPath, strText))
+    qDebug() << "initSideBar:" << sideBarCachePath();
+    QByteArray text;
+    if (CacheFolder(sideBarFolder()).read(kSideBarCacheName, HttpCurl::kAnswerMaxBytes, text) !=
+        CacheFolder::Read::Whole)
         return;
 
-    const std::string strJson = Encryption::GetInstance()->decode(strText);
+    const std::string strJson =
+        Encryption::GetInstance()->decode(text.constData(), std::size_t(text.size()));
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(strJson));
     if (doc.isNull())
         qDebug() << "数据解析有误";
@@ -285,14 +293,17 @@ void GlobleParam::initSideBar()
 void GlobleParam::applySideBar(const QJsonArray& entries,
                                const std::function<void(const QString&)>& onIcon)
 {
+    // An answer's icons are fetched into the folder, so it is made (or another user's
+    // replaced, where that can be done) now.
+    const bool bOwnFolder = CacheFolder(sideBarFolder(), bool(onIcon)).isOpen();
     QJsonArray columns;
     QJsonArray rows;
     for (const QJsonValue& value : entries) {
         QJsonObject entry = value.toObject();
         const int nPos = entry.value(QStringLiteral("pos")).toInt(0);
-        addLocalIconName(entry, QStringLiteral("left_img"), onIcon);
+        addLocalIconName(entry, QStringLiteral("left_img"), bOwnFolder, onIcon);
         if (nPos == 1) {
-            addLocalIconName(entry, QStringLiteral("right_img"), onIcon);
+            addLocalIconName(entry, QStringLiteral("right_img"), bOwnFolder, onIcon);
             columns.append(entry);
         } else if (nPos == 2) {
             rows.append(entry);

@@ -11,6 +11,7 @@
 #include "PublicModule/HttpCurl/httpBase/HTTPEvent_KX.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,13 @@ QByteArray readAll(const QString& qstrPath)
 QString cacheDir(const char* szFolder)
 {
     return QCoreApplication::applicationDirPath() + "/temp/" + szFolder;
+}
+
+// A small picture that names its file.
+std::string svgNamed(const QString& qstrName)
+{
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><title>)" +
+           qstrName.toStdString() + "</title></svg>";
 }
 
 Json::Value images(const QStringList& urls, const QString& qstrHk = QString())
@@ -353,23 +361,42 @@ private slots:
             QCOMPARE(readAll(qstrUserFile), QByteArray("the user's"));
     }
 
-    // A name as long as the system allows is fetched: its part file stays within the limit.
+    // A name as long as the system allows is fetched: its part file stays within the limit,
+    // and is its own beside the picture named by the digest it is made from. The service
+    // holds both answers a while, so that they are fetched at once.
     void longestNamesAreFetched_data()
     {
         QTest::addColumn<int>("length");
-        QTest::newRow("251 bytes") << 251;
-        QTest::newRow("255 bytes") << 255;
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("251 bytes") << 251 << false;
+        QTest::newRow("255 bytes") << 255 << false;
+        QTest::newRow("255 bytes, beside the picture named by its digest") << 255 << true;
     }
 
     void longestNamesAreFetched()
     {
         QFETCH(int, length);
-        const QString qstrName = QString(length - 4, 'n') + ".png";
-        QVERIFY(QFile::copy(m_files.filePath("alpha.png"), m_files.filePath(qstrName)));
-        parseCarousel(images({fileUrl(qstrName)}));
-        verifyFetched(cacheDir("carousel") + "/" + qstrName);
-        QCOMPARE(QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{qstrName});
+        QFETCH(bool, beside);
+        QStringList names{QString(length - 4, 'n') + ".png"};
+        if (beside)
+            names.append(
+                QCryptographicHash::hash(names[0].toUtf8(), QCryptographicHash::Sha256).toHex());
+        QStringList urls;
+        for (const QString& qstrName : names) {
+            Json::Value picture;
+            picture["route"] = "/pictures/" + qstrName.toStdString();
+            picture["mode"] = "body";
+            picture["body"] = svgNamed(qstrName);
+            picture["delay_ms"] = 500;
+            QVERIFY(m_service.script(picture));
+            urls.append(m_service.resUrl() + "/pictures/" + qstrName);
+        }
+        parseCarousel(images(urls));
+        for (const QString& qstrName : names)
+            QCOMPARE(readAll(cacheDir("carousel") + "/" + qstrName),
+                     QByteArray::fromStdString(svgNamed(qstrName)));
+        names.sort();
+        QCOMPARE(QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden), names);
     }
 
     // An address whose name is empty, "." or ".." names a cache folder or the one above it:

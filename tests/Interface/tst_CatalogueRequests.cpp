@@ -351,14 +351,16 @@ private slots:
                      std::string("1.2.3.4"));
     }
 
-    // Links planted at the cache folders or at the cache files lead nowhere:
-    // a signed-in start still saves and shows the catalogue, the side bar and the pictures,
-    // in folders of the program, and what the links lead to stays as it was.
+    // Links planted at the cache folders or at the cache files lead nowhere, and folders at
+    // the files block nothing: a signed-in start still saves and shows the catalogue, the
+    // side bar and the pictures, in folders of the program, and what the links lead to stays
+    // as it was.
     void linksAtTheCachesLeadNowhere_data()
     {
         QTest::addColumn<QString>("planted");
         QTest::newRow("each folder a link") << "folders";
         QTest::newRow("each file a link") << "files";
+        QTest::newRow("each file a folder") << "folders at the files";
     }
 
     void linksAtTheCachesLeadNowhere()
@@ -380,7 +382,11 @@ private slots:
                 QVERIFY(QDir().mkpath(QFileInfo(qstrTemp + "/" + qstrName).path()) &&
                         QFile::link(outside.filePath(qstrName), qstrTemp + "/" + qstrName));
         };
-        plant(planted == "files" ? kCacheFiles : folders);
+        if (planted == "folders at the files")
+            for (const QString& qstrName : kCacheFiles)
+                QVERIFY(QDir().mkpath(qstrTemp + "/" + qstrName + "/inside"));
+        else
+            plant(planted == "files" ? kCacheFiles : folders);
         const std::string strPackage = m_service.resUrl().toStdString() + "/files/hello.txt";
         QVERIFY(runAndWait([&strPackage](InterfaceRecv& r) {
             r.mainLoadReady(0);

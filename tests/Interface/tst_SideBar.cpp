@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,9 +19,12 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kWaitMs = 10000 * QEL_TIME_FACTOR;
+const uid_t kNobody = 65534;
 
 // A finished request as the dispatch hands it to its handler; text that is not JSON
 // arrives as a JSON string, like a "404 page".
@@ -123,6 +127,61 @@ private slots:
         param.initSideBar();
         QVERIFY(param.getSideBarColumn().isEmpty() && param.getSideBarRow().isEmpty());
         QCOMPARE(columnSpy.count(), 1);
+    }
+
+    // A cache that is not the user's own regular file within the answer's cap, or lies in
+    // another user's folder, is read as none; the next answer replaces it, as it does a
+    // folder standing at its name, and what a link led to stays as it was.
+    void unfitCacheIsReadAsNoneAndReplaced_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("link to a file of the user") << "link";
+        QTest::newRow("another user's file") << "owner";
+        QTest::newRow("another user's folder") << "folder owner";
+        QTest::newRow("over the answer cap") << "large";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void unfitCacheIsReadAsNoneAndReplaced()
+    {
+        QFETCH(QString, planted);
+        if (planted.contains("owner") && ::getuid() != 0)
+            QSKIP("only root can give a file to another user");
+        writeCache(planted == "large" ? m_cache + QByteArray(16 << 20, ' ') : m_cache);
+        const QByteArray path = QFile::encodeName(cachePath());
+        QTemporaryDir outside;
+        const QString qstrDecoy = outside.filePath("decoy.ini");
+        if (planted == "link")
+            QVERIFY(QFile::rename(cachePath(), qstrDecoy) && QFile::link(qstrDecoy, cachePath()));
+        else if (planted == "owner")
+            QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
+        else if (planted == "folder owner")
+            QCOMPARE(::chown(QFile::encodeName(QFileInfo(cachePath()).path()).constData(),
+                             kNobody, kNobody),
+                     0);
+        else if (planted == "folder")
+            QVERIFY(QFile::remove(cachePath()) && QDir().mkpath(cachePath() + "/inside"));
+        const auto decoy = [&qstrDecoy] {
+            QFile file(qstrDecoy);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray decoyBefore = decoy();
+
+        GlobleParam param;
+        param.initSideBar();
+        QVERIFY(param.getSideBarColumn().isEmpty());
+        InterfaceRecv recv;
+        recv.slotGetColumn(
+            answer(COLUMN_RESULT, R"({"code": 0, "ret_data": [{"pos": 1, "jump_url": "j"}]})")
+                .get());
+        const QFileInfo cached(cachePath());
+        QVERIFY(cached.isFile() && !cached.isSymLink() && cached.ownerId() == ::getuid());
+        QCOMPARE(cached.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"columnArray.ini"});
+        GlobleParam nextStart;
+        nextStart.initSideBar();
+        QCOMPARE(nextStart.getSideBarColumn().size(), 1);
+        QCOMPARE(decoy(), decoyBefore);
     }
 
     void browserAddressUnderConfigHome()

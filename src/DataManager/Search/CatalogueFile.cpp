@@ -3,7 +3,7 @@
 #include "PublicModule/HttpCurl/features/Encryption.h"
 #include "PublicModule/HttpCurl/features/JsonRead.h"
 #include "PublicModule/HttpCurl/features/JsonRuns.h"
-#include "PublicModule/HttpCurl/httpBase/WebRecv.h"
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,23 +26,19 @@ bool isJsonBlank(char c)
 // The decoded text of a file, checked as `read` says.
 bool readText(const QString& qstrPath, std::string& text, QString& why)
 {
-    const QFileInfo info(qstrPath);
-    if (!info.exists()) {
+    const QFileInfo file(qstrPath);
+    QByteArray content;
+    switch (CacheFolder(file.path()).read(file.fileName(), CatalogueFile::kMaxFileBytes, content)) {
+    case CacheFolder::Read::Whole:
+        break;
+    case CacheFolder::Read::Missing:
         why = QStringLiteral("missing");
         return false;
-    }
-    // Checked before reading: a FIFO or device must never be waited on.
-    if (!info.isFile()) {
-        why = QStringLiteral("not a regular file");
+    case CacheFolder::Read::Refused:
+        why = QStringLiteral("not a regular file of the user");
         return false;
-    }
-    if (info.size() > CatalogueFile::kMaxFileBytes) {
+    case CacheFolder::Read::TooLarge:
         why = QStringLiteral("over 256 MiB");
-        return false;
-    }
-    QByteArray content;
-    if (!WebRecv::readRegularFile(qstrPath, content)) {
-        why = QStringLiteral("not readable as a regular file");
         return false;
     }
     if (content.isEmpty()) {

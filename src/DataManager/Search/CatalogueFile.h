@@ -44,7 +44,8 @@ enum Level
 QString path(Level level, bool bStatic);
 
 // Reads, decodes and parses one file. False, with the reason in `why`, for anything but a
-// regular file of at most 256 MiB holding an encoded JSON array; `out` is then untouched.
+// regular file of the user of at most 256 MiB holding an encoded JSON array, reached
+// without following a link (CacheFolder); `out` is then untouched.
 bool read(const QString& qstrPath, Json::Value& out, QString& why);
 
 // The same read into the entries of a level, the array never held whole: also false for a

@@ -12,9 +12,11 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <iterator>
 #include <memory>
@@ -24,6 +26,7 @@
 namespace {
 
 constexpr int kWaitMs = 10000 * QEL_TIME_FACTOR;
+const uid_t kNobody = 65534;
 
 QString dataPath(const QString& qstrName)
 {
@@ -191,28 +194,50 @@ private slots:
         QCOMPARE(pCountry->getZipArray()[1].asString(), std::string("10001"));
     }
 
+    // Also read as bad: a FIFO, which must not be waited on, and what is not the user's own
+    // file or lies in another user's folder.
     void badFileKeepsEarlierCatalogue_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("planted"); // at the file or its folder, or nothing
         QTest::addColumn<QString>("why");
-        QTest::newRow("truncated") << encoded(kCountries).left(200) << "does not decode or parse";
-        QTest::newRow("object") << encoded(R"({"code": "US"})") << "not an array";
-        QTest::newRow("empty") << QByteArray() << "empty";
-        QTest::newRow("fifo") << QByteArray() << "not a regular file";
+        QTest::newRow("truncated") << encoded(kCountries).left(200) << ""
+                                   << "does not decode or parse";
+        QTest::newRow("object") << encoded(R"({"code": "US"})") << "" << "not an array";
+        QTest::newRow("empty") << QByteArray() << "" << "empty";
+        QTest::newRow("fifo") << QByteArray() << "fifo" << "not a regular file";
+        const QByteArray other = encoded(R"([{"code": "DE", "name": "Germany"}])");
+        QTest::newRow("link to a file of the user") << other << "link" << "not a regular file";
+        QTest::newRow("another user's file") << other << "owner" << "not a regular file";
+        QTest::newRow("another user's folder") << other << "folder owner" << "missing";
     }
 
     void badFileKeepsEarlierCatalogue()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, planted);
         QFETCH(QString, why);
+        if (planted.contains("owner") && ::getuid() != 0)
+            QSKIP("only root can give a file to another user");
         writeCatalogue();
         load();
-        if (why == "not a regular file") {
+        const QByteArray path = QFile::encodeName(dataPath("country.json"));
+        QTemporaryDir outside;
+        if (planted == "fifo") {
             QFile::remove(dataPath("country.json"));
-            QCOMPARE(::mkfifo(QFile::encodeName(dataPath("country.json")).constData(), 0600), 0);
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (planted == "link") {
+            QFile::remove(dataPath("country.json"));
+            QFile file(outside.filePath("country.json"));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+            QVERIFY(QFile::link(file.fileName(), dataPath("country.json")));
         } else {
             writeRaw("country.json", bytes);
         }
+        if (planted == "owner")
+            QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
+        if (planted == "folder owner")
+            QCOMPARE(::chown(QFile::encodeName(dataPath("")).constData(), kNobody, kNobody), 0);
         QTest::ignoreMessage(
             QtDebugMsg, QRegularExpression("country\\.json.*" + QRegularExpression::escape(why)));
         load();

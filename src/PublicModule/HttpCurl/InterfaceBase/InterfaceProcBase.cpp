@@ -105,9 +105,8 @@ void InterfaceProcBase::CurlDownloadFile(const std::string& urlHttp, std::string
                                          const std::string& strJumpUrl, bool bPicture)
 {
     if (urlHttp.empty()) {
-        const std::string strError =
-            GetCurrentExe() + "/" + strRelFolder + "_" + IntToStr(enumInter) + ".error";
-        SaveFileChar("The Url Of CurlDownloadFile Is Empty", StrToQstr(strError));
+        saveErrorFile(strRelFolder + "_" + IntToStr(enumInter) + ".error",
+                      "The Url Of CurlDownloadFile Is Empty");
         return;
     }
     if (strFileName.empty())

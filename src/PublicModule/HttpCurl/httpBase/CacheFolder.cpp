@@ -142,6 +142,29 @@ bool synced(int fd)
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
+// Reads to the end, stopping as soon as more than nMaxBytes came: the file may have grown
+// since its size was taken.
+CacheFolder::Read readAtMost(int fd, qint64 nSize, qint64 nMaxBytes, QByteArray& content)
+{
+    QByteArray bytes;
+    bytes.reserve(int(nSize));
+    char chunk[16384];
+    for (;;) {
+        const ssize_t nRead = ::read(fd, chunk, sizeof chunk);
+        if (nRead < 0 && errno == EINTR)
+            continue;
+        if (nRead < 0)
+            return CacheFolder::Read::Refused;
+        if (nRead == 0)
+            break;
+        if (bytes.size() + nRead > nMaxBytes)
+            return CacheFolder::Read::TooLarge;
+        bytes.append(chunk, int(nRead));
+    }
+    content.swap(bytes);
+    return CacheFolder::Read::Whole;
+}
+
 } // namespace
 
 bool CacheFolder::isBelowProgram(const QString& qstrFolder)
@@ -158,7 +181,7 @@ QString CacheFolder::partNameOf(const QString& qstrName)
         return qstrPart;
     const QByteArray digest =
         QCryptographicHash::hash(QFile::encodeName(qstrName), QCryptographicHash::Sha256);
-    return QString::fromLatin1(digest.toHex()) + QStringLiteral(".part");
+    return QString::fromLatin1(digest.toHex()) + QStringLiteral(".partial");
 }
 
 QString CacheFolder::fileNameOf(const QString& qstrAddress)
@@ -233,6 +256,29 @@ bool CacheFolder::rename(const QString& qstrFrom, const QString& qstrTo) const
     return ::renameat(m_fd, from.constData(), m_fd, QFile::encodeName(qstrTo).constData()) == 0;
 }
 
+CacheFolder::Read CacheFolder::read(const QString& qstrName, qint64 nMaxBytes,
+                                   QByteArray& content) const
+{
+    if (!takes(qstrName))
+        return Read::Missing;
+    const int fd = open(qstrName, O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT ? Read::Missing : Read::Refused;
+    struct stat info;
+    Read result = Read::Refused;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid())
+        result = info.st_size > nMaxBytes ? Read::TooLarge
+                                          : readAtMost(fd, info.st_size, nMaxBytes, content);
+    ::close(fd);
+    return result;
+}
+
+bool CacheFolder::replace(const QString& qstrFrom, const QString& qstrTo) const
+{
+    return rename(qstrFrom, qstrTo) ||
+           (errno == EISDIR && remove(qstrTo) && rename(qstrFrom, qstrTo));
+}
+
 bool CacheFolder::write(const QString& qstrName, const QByteArray& content, mode_t nMode) const
 {
     if (!takes(qstrName))
@@ -246,7 +292,7 @@ bool CacheFolder::write(const QString& qstrName, const QByteArray& content, mode
             return false;
         // The mode as asked, whatever the umask.
         const bool bWritten = ::fchmod(fd, nMode) == 0 && writeAll(fd, content) && synced(fd);
-        if (::close(fd) == 0 && bWritten && rename(qstrTemporary, qstrName))
+        if (::close(fd) == 0 && bWritten && replace(qstrTemporary, qstrName))
             return true;
         remove(qstrTemporary);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <sys/types.h>
@@ -24,8 +25,9 @@ public:
     // a CacheFolder takes there are walked from the program folder itself.
     static bool isBelowProgram(const QString& qstrFolder);
     // The name a download into the name is kept under until it is complete: "<name>.part",
-    // or, when that would pass the system's limit on a name, one of a fixed length made
-    // from the name, so that every name that fits can be downloaded and resumed.
+    // or, when that would pass the system's limit on a name, "<sha256 of the name>.partial",
+    // so that every name that fits can be downloaded and resumed. No "<name>.part" ends so,
+    // so two names never share a part file.
     static QString partNameOf(const QString& qstrName);
 
     // Without bMake, a folder on the way that is missing or not a folder of this user
@@ -46,6 +48,18 @@ public:
     // open(2) of the name in the folder, never through a link; -1 on failure.
     int open(const QString& qstrName, int nFlags, mode_t nMode = 0) const;
     bool rename(const QString& qstrFrom, const QString& qstrTo) const;
+
+    // What read found at a name.
+    enum class Read
+    {
+        Whole,    // the content was read
+        Missing,  // nothing there, or the folder could not be had
+        Refused,  // not a regular file of this user (a link, a folder, a FIFO...)
+        TooLarge, // over the bound asked for
+    };
+    // The whole content of a regular file of this user of at most nMaxBytes, opened without
+    // following a link and never waited on; anything else leaves the content as it was.
+    Read read(const QString& qstrName, qint64 nMaxBytes, QByteArray& content) const;
     // Replaces what stands at the name (a link itself, never what it leads to) by a file
     // of the content and mode, only once every byte is written: a failed write leaves what
     // was there as it was.
@@ -53,6 +67,8 @@ public:
 
 private:
     bool takes(const QString& qstrName) const;
+    // rename, with a folder standing at the target removed first.
+    bool replace(const QString& qstrFrom, const QString& qstrTo) const;
 
     int m_fd = -1;
 };

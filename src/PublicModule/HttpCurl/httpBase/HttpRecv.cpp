@@ -2,12 +2,15 @@
 
 #include "BuildConfig.h"
 #include "PublicModule/HttpCurl/features/JsonRead.h"
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 #include "PublicModule/HttpCurl/httpBase/HTTPEvent_KX.h"
 #include "PublicModule/HttpCurl/qtsingleapplication/CApp.h"
 
 #include <QDebug>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,6 +24,13 @@ std::string testEndpoint(const char* szVariable, const char* szBuiltIn)
 std::string requestUrl(const HTTPEvent_KX* pEvent)
 {
     return pEvent->m_strDomain + pEvent->m_strInterface;
+}
+
+// A "/" would lead out of the program folder; a control character (a line feed, say)
+// would garble every listing of it.
+bool isUnfitInName(char c)
+{
+    return c == '/' || (static_cast<unsigned char>(c) < 0x20) || c == 0x7f;
 }
 
 constexpr std::size_t kMaxDiagnosticBytes = 64 * 1024;
@@ -81,9 +91,7 @@ void HttpRecv::PostEventError(HTTPEvent_KX* pEvent)
     const std::string strBody = pEvent->m_strValue;
     if (pEvent->m_nParam1 != 0 && !pEvent->m_bSecretAnswer) {
         qDebug() << strBody.c_str();
-        std::string strName = strUrl;
-        std::replace(strName.begin(), strName.end(), '/', '_');
-        saveErrorFile(strName + ".error", strBody);
+        saveErrorFile(strUrl + ".error", strBody);
     }
     if (pEvent->m_nCmd == kDomainLookupCmd) {
         saveErrorFile("GetDomian.error", strUrl + ":\n" + strBody);
@@ -92,11 +100,14 @@ void HttpRecv::PostEventError(HTTPEvent_KX* pEvent)
     PostEventInterfaceErrorBase(pEvent);
 }
 
-void HttpRecv::saveErrorFile(const std::string& strName, const std::string& strText)
+void HttpRecv::saveErrorFile(std::string strName, const std::string& strText)
 {
-    const QString qstrPath = StrToQstr(GetCurrentExe() + "/" + strName);
-    const bool bSaved = SaveFileChar(strText.c_str(), qstrPath);
-    qDebug() << qstrPath << (bSaved ? " Save Success" : " Save Failed");
+    std::replace_if(strName.begin(), strName.end(), isUnfitInName, '_');
+    const QString qstrFolder = StrToQstr(GetCurrentExe());
+    const QString qstrName = StrToQstr(strName);
+    const bool bSaved = CacheFolder(qstrFolder).write(qstrName, QByteArray(strText.c_str()),
+                                                      S_IRUSR | S_IWUSR);
+    qDebug() << qstrFolder + "/" + qstrName << (bSaved ? " Save Success" : " Save Failed");
 }
 
 void HttpRecv::SetDownloadProgress(long dlNow, long dlTotal, long dlSpeed, int nPos)

@@ -32,6 +32,8 @@ public:
     // Sets the login, log, vip and local domains after the domain lookup.
     void slotGetDomain(Json::Value answer);
 
-private:
-    void saveErrorFile(const std::string& strName, const std::string& strText);
+protected:
+    // Written in the program folder under the name, "/" and control characters replaced
+    // by "_", never through a link standing at it.
+    void saveErrorFile(std::string strName, const std::string& strText);
 };

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <curl/curl.h>
@@ -69,21 +71,45 @@ private slots:
             QCOMPARE(report.nParam1, -1);
     }
 
+    // The file is named from the address, control characters replaced as "/" is, and is
+    // written in place of a link at its name, never through it.
+    void failedRequestLeavesItsBodyInAnErrorFile_data()
+    {
+        QTest::addColumn<QByteArray>("route");
+        QTest::addColumn<QString>("name"); // after the address
+        QTest::addColumn<bool>("link");
+        QTest::newRow("not json") << QByteArray("/api/x") << "_api_x.error" << false;
+        QTest::newRow("a link at its name") << QByteArray("/api/x") << "_api_x.error" << true;
+        QTest::newRow("control characters in the address")
+            << QByteArray("/api/x\n\x01\x7f") << "_api_x___.error" << false;
+    }
+
     void failedRequestLeavesItsBodyInAnErrorFile()
     {
+        QFETCH(QByteArray, route);
+        QFETCH(QString, name);
+        QFETCH(bool, link);
         Json::Value script;
         script["route"] = "/api/x";
         script["mode"] = "nonjson";
         QVERIFY(m_client->service.script(script));
-        QString qstrName = m_client->service.apiUrl() + "/api/x.error";
+        QString qstrName = m_client->service.apiUrl() + name;
         qstrName.replace('/', '_');
         const QString qstrPath = QCoreApplication::applicationDirPath() + "/" + qstrName;
         QVERIFY(qstrName.startsWith("http:__127.0.0.1:"));
         QFile::remove(qstrPath);
-        QVERIFY(!m_client->run(loginRecord(1)).bSuccess);
+        QTemporaryDir outside;
+        if (link)
+            QVERIFY(QFile::link(outside.filePath("decoy"), qstrPath));
+        HTTPEvent_KX* pRecord = loginRecord(1);
+        pRecord->m_strInterface = route.toStdString();
+        QVERIFY(!m_client->run(pRecord).bSuccess);
+        QVERIFY(!QFileInfo(qstrPath).isSymLink());
+        QVERIFY(!QFile::exists(outside.filePath("decoy")));
         QFile file(qstrPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("<html>not json</html>"));
+        if (route == "/api/x")
+            QCOMPARE(file.readAll(), QByteArray("<html>not json</html>"));
         file.remove();
     }
 
