@@ -52,6 +52,7 @@ inline Json::Value readWhole(const std::string& text, int nLevel, bool bComments
     return value;
 }
 
+// A reader as the parse's, but refusing a repeated member and a trailing comma.
 inline std::unique_ptr<Json::CharReader> newStrictReader(bool bComments)
 {
     Json::CharReaderBuilder builder;
@@ -118,11 +119,13 @@ inline bool agree(const std::string& text, int nLevel, bool bComments,
     JsonRuns::Result result;
     const Json::Value inRuns = readInRuns(text, nLevel, bComments, nMaxValues, result);
     const Json::Value whole = readWhole(text, nLevel, bComments);
-    if (whole.isNull() || !countable(text, nLevel, bComments))
-        return inRuns == whole || result == JsonRuns::Result::TooLarge;
+    const bool bTooLarge = result == JsonRuns::Result::TooLarge;
+    if (whole.isNull())
+        return inRuns.isNull();
+    // A tree never holds more values than its text; it may hold fewer.
     if (mostValues(whole) > nMaxValues)
-        return result == JsonRuns::Result::TooLarge;
-    return inRuns == whole;
+        return bTooLarge;
+    return bTooLarge ? !countable(text, nLevel, bComments) : inRuns == whole;
 }
 
 } // namespace RunsAgainstWhole
