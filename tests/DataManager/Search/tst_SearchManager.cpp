@@ -296,19 +296,26 @@ private slots:
     }
 
     // Generated arrays, cut at each separator and at their ends, read in runs as the whole
-    // parse reads them: comments holding commas next to the cut, escapes, names ending in a
-    // backslash, empty elements, trailing commas, and elements the parse refuses.
+    // parse reads them, as a file (level 1) and as an answer's list (level 2): comments
+    // holding commas next to the cut, escapes, names ending in a backslash, empty elements,
+    // trailing commas, elements the parse refuses, and one nested as deep as a file may be.
     void runsReadAsParsedWhole_data()
     {
         QTest::addColumn<bool>("bComments");
-        QTest::newRow("comments allowed") << true;
-        QTest::newRow("no comments") << false;
+        QTest::addColumn<int>("nLevel");
+        QTest::newRow("comments allowed") << true << 1;
+        QTest::newRow("no comments") << false << 1;
+        QTest::newRow("comments allowed, level 2") << true << 2;
+        QTest::newRow("no comments, level 2") << false << 2;
     }
 
     void runsReadAsParsedWhole()
     {
         QFETCH(bool, bComments);
-        const char* const elements[] = {"\"a\"",
+        QFETCH(int, nLevel);
+        const std::string deepest = std::string(63, '[') + std::string(63, ']');
+        const char* const elements[] = {deepest.c_str(),
+                                        "\"a\"",
                                         "\"a\\\\\"",
                                         "\"\\\"\"",
                                         "\"a,]\"",
@@ -347,22 +354,51 @@ private slots:
             for (const std::size_t nCut : cuts) {
                 std::string padded = text;
                 padded.insert(nCut, padding);
-                QVERIFY2(RunsAgainstWhole::agree(padded, bComments), text.c_str());
+                QVERIFY2(RunsAgainstWhole::agree(RunsAgainstWhole::asFound(padded, nLevel), nLevel,
+                                                 bComments),
+                         text.c_str());
             }
         }
     }
 
-    // The values an element may hold are counted for each element, not for the whole file.
-    void valuesAddUpPastTheElementBound()
+    // The values an element may hold are counted for each element, not for the whole file;
+    // an element, or a file, just at its bound is read, one past it refused.
+    void fileBounds_data()
     {
-        QByteArray text = "[[0,0,0,0,0,0,0,0,0]";
-        for (int i = 1; i < 250000; ++i)
-            text += ",[0,0,0,0,0,0,0,0,0]";
-        writeEncoded("country.json", text + "]");
-        CatalogueTable table(true);
+        QTest::addColumn<int>("nLevel");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("why"); // empty when read
+        const auto list = [](const QByteArray& element, int nCount) {
+            return "[" + (element + ",").repeated(nCount - 1) + element + "]";
+        };
+        const int nMaxValues = int(CatalogueFile::kMaxElementValues);
+        QTest::newRow("values adding up past the element bound")
+            << int(CatalogueFile::Area) << list("[0,0,0,0,0,0,0,0,0]", 250000) << QString();
+        QTest::newRow("an element at the value bound")
+            << int(CatalogueFile::Area) << list(list("0", nMaxValues), 2) << QString();
+        QTest::newRow("an element past the value bound")
+            << int(CatalogueFile::Area) << list(list("0", nMaxValues + 1), 2)
+            << QString("an element of over %1 values").arg(nMaxValues);
+        QTest::newRow("entries at the bound")
+            << int(CatalogueFile::Isp) << list("\"a\"", CatalogueFile::kMaxEntries) << QString();
+        QTest::newRow("entries past the bound")
+            << int(CatalogueFile::Isp) << list("\"a\"", CatalogueFile::kMaxEntries + 1)
+            << QString("over %1 entries").arg(CatalogueFile::kMaxEntries);
+    }
+
+    void fileBounds()
+    {
+        QFETCH(int, nLevel);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, why);
+        writeEncoded("country.json", text);
+        text.clear();
+        CatalogueTable table(nLevel == CatalogueFile::Area);
         QString qstrWhy;
-        QVERIFY2(CatalogueFile::load(dataPath("country.json"), CatalogueFile::Area, table, qstrWhy),
-                 qPrintable(qstrWhy));
+        QCOMPARE(CatalogueFile::load(dataPath("country.json"), CatalogueFile::Level(nLevel), table,
+                                     qstrWhy),
+                 why.isEmpty());
+        QCOMPARE(qstrWhy, why);
     }
 
     void wrongMemberTypesReadAsMissing()

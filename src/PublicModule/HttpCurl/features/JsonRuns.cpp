@@ -160,6 +160,8 @@ bool scanRuns(const char* pOpen, const char* end, std::size_t nStep, std::size_t
     std::size_t nValues = 0;
     std::size_t nRunValues = 0; // the elements' before, since the last cut
     std::string closers;        // the closing bracket each open one waits for, innermost last
+    // One more value in the element; false once it holds more than the bound.
+    const auto countValue = [&nValues, nMaxValues] { return ++nValues <= nMaxValues; };
     for (const char* p = pOpen; p != end; ++p) {
         switch (*p) {
         case '"':
@@ -179,9 +181,10 @@ bool scanRuns(const char* pOpen, const char* end, std::size_t nStep, std::size_t
         }
         case '[':
         case '{':
-            closers += *p == '[' ? ']' : '}';
-            if (++nValues > nMaxValues)
+            // The array's own bracket opens no value of an element.
+            if (!closers.empty() && !countValue())
                 return !(bTooLarge = true);
+            closers += *p == '[' ? ']' : '}';
             break;
         case ']':
         case '}':
@@ -195,7 +198,7 @@ bool scanRuns(const char* pOpen, const char* end, std::size_t nStep, std::size_t
             break;
         case ',':
             if (closers.size() != 1) {
-                if (++nValues > nMaxValues)
+                if (!countValue())
                     return !(bTooLarge = true);
                 break;
             }

@@ -64,7 +64,7 @@ QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId,
     QString qstrWhy;
     folder = chooseFolder(candidates, &qstrWhy);
     if (folder.isEmpty()) {
-        sayWhyNot(QStringLiteral("no folder for the single-instance lock and socket: ") + qstrWhy);
+        sayWhyNot(qstrWhy);
         return;
     }
     socketPath = folder + QLatin1Char('/') + socketName;
@@ -111,8 +111,9 @@ QtLocalPeer::FolderCandidate QtLocalPeer::temporaryFolder()
             qstrPath.isEmpty() ? QDir::cleanPath(qEnvironmentVariable("TMPDIR")) : qstrPath};
 }
 
-QString QtLocalPeer::folderProblem(const QString& qstrPath) const
+QString QtLocalPeer::folderProblem(const QString& qstrPath, bool& bTooLong) const
 {
+    bTooLong = false;
     if (qstrPath.isEmpty())
         return QStringLiteral("is not set");
     const QFileInfo info(qstrPath);
@@ -122,9 +123,16 @@ QString QtLocalPeer::folderProblem(const QString& qstrPath) const
         return QStringLiteral("is not a folder");
     if (!info.isWritable() || !info.isExecutable())
         return QStringLiteral("is not writable");
-    const QByteArray path = QFile::encodeName(privateFolder(qstrPath) + QLatin1Char('/') + socketName);
-    if (path.size() >= static_cast<int>(sizeof(sockaddr_un::sun_path)))
-        return QStringLiteral("is too long a path for a local socket");
+    // The folder itself would do; only the socket's address has no room for its path.
+    const QByteArray path =
+        QFile::encodeName(privateFolder(qstrPath) + QLatin1Char('/') + socketName);
+    const int nMaxPath = static_cast<int>(sizeof(sockaddr_un::sun_path)) - 1;
+    bTooLong = path.size() > nMaxPath;
+    if (bTooLong)
+        return QStringLiteral("would make the socket's path %1 bytes long, over the %2 a local "
+                              "socket's may be")
+            .arg(path.size())
+            .arg(nMaxPath);
     return privateFolderProblem(privateFolder(qstrPath));
 }
 
@@ -160,8 +168,11 @@ QString QtLocalPeer::chooseFolder(const QList<FolderCandidate>& candidates, QStr
 {
     QStringList reasons;
     QString qstrFirst;
+    bool bAllTooLong = true;
     for (const FolderCandidate& candidate : candidates) {
-        const QString qstrProblem = folderProblem(candidate.qstrPath);
+        bool bTooLong = false;
+        const QString qstrProblem = folderProblem(candidate.qstrPath, bTooLong);
+        bAllTooLong = bAllTooLong && bTooLong;
         if (!qstrProblem.isEmpty()) {
             reasons.append(QStringLiteral("%1 (%2) %3")
                                .arg(candidate.qstrName, candidate.qstrPath, qstrProblem));
@@ -174,7 +185,11 @@ QString QtLocalPeer::chooseFolder(const QList<FolderCandidate>& candidates, QStr
             qstrFirst = qstrFolder;
     }
     if (qstrFirst.isEmpty())
-        *pWhy = reasons.join(QStringLiteral("; "));
+        *pWhy = (bAllTooLong && !candidates.isEmpty()
+                     ? QStringLiteral("the single-instance socket's path would be too long in "
+                                      "every folder: ")
+                     : QStringLiteral("no folder for the single-instance lock and socket: ")) +
+                reasons.join(QStringLiteral("; "));
     return qstrFirst;
 }
 

@@ -69,12 +69,14 @@ private:
     static bool isSameUser(QLocalSocket* socket);
     void sayWhyNot(const QString& qstrWhy);
     static FolderCandidate temporaryFolder();
-    // Empty when the path can hold the socket, else why not.
-    QString folderProblem(const QString& qstrPath) const;
+    // Empty when the path can hold the lock and the socket, else why not; bTooLong tells
+    // whether only the socket's path is too long there.
+    QString folderProblem(const QString& qstrPath, bool& bTooLong) const;
     static QString privateFolder(const QString& qstrCandidate);
     static QString privateFolderProblem(const QString& qstrPath);
     // The first usable candidate whose lock a running primary holds, else the first usable
-    // one; empty, with every candidate and its problem in pWhy, when there is none.
+    // one; empty when there is none, with pWhy naming what failed: every candidate, each
+    // with its problem.
     QString chooseFolder(const QList<FolderCandidate>& candidates, QString* pWhy) const;
     bool isLockHeld(const QString& qstrFolder) const;
 

@@ -1,5 +1,6 @@
 #include "StubWebRecv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <climits>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -124,18 +126,39 @@ private slots:
         QCOMPARE(QImage(path("pictures/icon.png")).size(), QSize(2, 2));
     }
 
+    // A save that fails part-way, or whose file cannot take its name, leaves what stood
+    // there and nothing else: outside the program folder by path, in a cache folder below it
+    // through the folder held open.
+    void failedSaveKeepsOldContent_data()
+    {
+        QTest::addColumn<bool>("bCache");
+        QTest::addColumn<QString>("qstrName");
+        QTest::addColumn<bool>("bCutShort"); // the file size limit stops the write part-way
+        QTest::newRow("cut short") << false << "kept.txt" << true;
+        QTest::newRow("cut short, in a cache folder") << true << "kept.txt" << true;
+        QTest::newRow("name too long to rename to, in a cache folder")
+            << true << QString(NAME_MAX + 1, 'n') << false;
+    }
+
     void failedSaveKeepsOldContent()
     {
-        const QString target = path("kept.txt");
-        writeFile(target, "old");
+        QFETCH(bool, bCache);
+        QFETCH(QString, qstrName);
+        QFETCH(bool, bCutShort);
+        const QTemporaryDir cache(QCoreApplication::applicationDirPath() + "/cache-XXXXXX");
+        const QString folder = bCache ? cache.path() : m_pDir->path();
+        const QString target = folder + "/" + qstrName;
+        const bool bNameFits = qstrName.size() <= NAME_MAX;
+        if (bNameFits)
+            writeFile(target, "old");
 
-        // Limit file size so the write itself fails part-way.
         rlimit previous{};
         getrlimit(RLIMIT_FSIZE, &previous);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limited = previous;
         limited.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        if (bCutShort)
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
         const bool bSaved = m_recv.SaveFileChar(QByteArray(4096, 'n').constData(), target);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("文件创建失败"));
         const bool bSavedPic = m_recv.SavePicByte(QByteArray(4096, 'p'), target);
@@ -144,10 +167,13 @@ private slots:
 
         QVERIFY(!bSaved);
         QVERIFY(!bSavedPic);
-        QCOMPARE(readFile(target), QByteArray("old"));
-        QCOMPARE(QDir(m_pDir->path()).entryList(QDir::Files), QStringList{"kept.txt"});
+        // No temporary file left either, hidden or not.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 bNameFits ? QStringList{qstrName} : QStringList());
+        if (bNameFits)
+            QCOMPARE(readFile(target), QByteArray("old"));
 
-        // A folder that cannot be made is a failure too.
+        // Outside the caches, a folder that cannot be made is a failure too.
         writeFile(path("plain"), "x");
         QVERIFY(!m_recv.SaveFileChar("x", path("plain/f.txt")));
     }

@@ -368,6 +368,11 @@ void TestSingleInstanceProcess::noFolderEndsWithReason_data()
     QTest::addColumn<QStringList>("env"); // as changed() takes it
     QTest::addColumn<QString>("line"); // "LOCK" stands for the lock file's path
     QTest::newRow("no folder") << kNoFolder << "client_probe: " + kNoFolderLine;
+    const QString qstrDeep = "deep/" + QString(100, 'd');
+    QTest::newRow("socket path too long in every folder")
+        << QStringList{"XDG_RUNTIME_DIR=" + qstrDeep, "TMPDIR=" + qstrDeep}
+        << "client_probe: the single-instance socket's path would be too long in every folder: "
+           "XDG_RUNTIME_DIR (";
     // A folder in its place, as root opens any file whatever its mode.
     QTest::newRow("lock file cannot be opened")
         << QStringList() << "client_probe: cannot open the single-instance lock file LOCK: ";
@@ -379,6 +384,7 @@ void TestSingleInstanceProcess::noFolderEndsWithReason()
     QFETCH(QString, line);
     const QString lock = QtLocalPeer(nullptr, "ui_qelproxy_probe").getSocketPath() + "-lockfile";
     QVERIFY(QFile::remove(lock) && QDir().mkdir(lock));
+    QVERIFY(QDir(m_tmp->path()).mkpath("deep/" + QString(100, 'd')));
     QProcess* client = start(QEL_CLIENT_PROBE_BIN, {}, changed(env));
     QVERIFY(client->waitForFinished(5000 * QEL_TIME_FACTOR));
     QCOMPARE(client->exitStatus(), QProcess::NormalExit);
