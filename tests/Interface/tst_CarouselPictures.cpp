@@ -399,6 +399,32 @@ private slots:
         QCOMPARE(QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden), names);
     }
 
+    // A picture named as another's part file: the one that ends first would be renamed over
+    // the other's part file and cached under the other's name. Each cached picture holds its
+    // own bytes, and no part file is left.
+    void partNameOfAnotherIsNoPartOfIt()
+    {
+        const QStringList names{"a.png", "a.png.part"};
+        QStringList urls;
+        for (const QString& qstrName : names) {
+            Json::Value picture;
+            picture["route"] = "/pictures/" + qstrName.toStdString();
+            picture["mode"] = "body";
+            picture["body"] = svgNamed(qstrName);
+            picture["delay_ms"] = qstrName == names[0] ? 800 : 300;
+            QVERIFY(m_service.script(picture));
+            urls.append(m_service.resUrl() + "/pictures/" + qstrName);
+        }
+        parseCarousel(images(urls));
+        const QStringList cached = QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(!cached.isEmpty());
+        for (const QString& qstrName : cached) {
+            QVERIFY2(names.contains(qstrName), qPrintable(qstrName));
+            QCOMPARE(readAll(cacheDir("carousel") + "/" + qstrName),
+                     QByteArray::fromStdString(svgNamed(qstrName)));
+        }
+    }
+
     // An address whose name is empty, "." or ".." names a cache folder or the one above it:
     // it fetches and removes nothing, and the good picture beside it is fetched. A link
     // planted as the cache folder leads nowhere, and neither it nor another user's folder

@@ -49,14 +49,6 @@ std::string lastSegment(const std::string& strText)
     return nSlash == std::string::npos ? strText : strText.substr(nSlash + 1);
 }
 
-// Where the transport writes the file at the path, renamed to it only once complete.
-QString partPathOf(const std::string& strPath)
-{
-    const QString qstrPath = QString::fromStdString(strPath);
-    const int nSlash = qstrPath.lastIndexOf(QLatin1Char('/'));
-    return qstrPath.left(nSlash + 1) + CacheFolder::partNameOf(qstrPath.mid(nSlash + 1));
-}
-
 } // namespace
 
 HTTPEvent_KX* InterfaceProcBase::serviceRecord(int nCmd, const char* szDescription,
@@ -139,7 +131,7 @@ void InterfaceProcBase::startUpdateDownload(const std::string& strUrl)
     const std::string strPackage = updatePackagePath();
     // A new try always starts from byte 0: no resume from a cancelled try, no old package.
     removeEntry(StrToQstr(strPackage));
-    removeEntry(partPathOf(strPackage));
+    removeEntry(CacheFolder::partPathOf(QString::fromStdString(strPackage)));
     HTTPEvent_KX* pEvent = downloadRecord(DOWNLOAD_UPDATE_EXE, "download update exe", strUrl,
                                           GetCurrentExe() + kUpdateFolder,
                                           QstrToStr(CacheFolder::fileNameOf(kUpdatePackage)));
@@ -153,7 +145,7 @@ void InterfaceProcBase::dropUpdateLeftover(std::int64_t nRun, const std::string&
 {
     if (nRun != m_nUpdateRun)
         return;
-    removeEntry(partPathOf(strPackage));
+    removeEntry(CacheFolder::partPathOf(QString::fromStdString(strPackage)));
 }
 
 void InterfaceProcBase::pushInstallInfo(int nOrigin, int nValue)

@@ -184,6 +184,12 @@ QString CacheFolder::partNameOf(const QString& qstrName)
     return QString::fromLatin1(digest.toHex()) + QStringLiteral(".partial");
 }
 
+QString CacheFolder::partPathOf(const QString& qstrPath)
+{
+    const int nSlash = qstrPath.lastIndexOf(QLatin1Char('/'));
+    return qstrPath.left(nSlash + 1) + partNameOf(qstrPath.mid(nSlash + 1));
+}
+
 QString CacheFolder::fileNameOf(const QString& qstrAddress)
 {
     const int nSlash = qstrAddress.lastIndexOf(QLatin1Char('/'));

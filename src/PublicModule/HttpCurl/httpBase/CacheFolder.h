@@ -29,6 +29,8 @@ public:
     // so that every name that fits can be downloaded and resumed. No "<name>.part" ends so,
     // so two names never share a part file.
     static QString partNameOf(const QString& qstrName);
+    // The part file of the file at the path, in the same folder.
+    static QString partPathOf(const QString& qstrPath);
 
     // Without bMake, a folder on the way that is missing or not a folder of this user
     // leaves this closed, so nothing is looked at or removed through it. With it (to write

@@ -1,6 +1,7 @@
 // One attempt of the GET, JSON, upload, DELETE, download, install, proxy GET and
 // catalogue cache kinds.
 #include "PublicModule/HttpCurl/features/NormalJson.h"
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 #include "PublicModule/HttpCurl/httpBase/HttpCurl.h"
 #include "PublicModule/HttpCurl/httpBase/WebInterface.h"
 #include "PublicModule/HttpCurl/httpBase/WebRecv.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -149,29 +151,37 @@ bool WebInterface::DeleteRequest(std::string& strRoute, std::vector<ParamItem>& 
 
 namespace {
 
-// Targets of the picture downloads now running: a second one for the same path would write
-// into the same ".part".
+// The files that the picture downloads now running write: their targets and part files. A
+// second download for the same target, or one whose target is another's part file (a name
+// the service may send), would write into a file of the first.
 std::mutex g_targetsLock;
 std::set<std::string> g_targets;
 
 class TargetClaim
 {
 public:
-    explicit TargetClaim(const std::string& strPath) : m_strPath(strPath)
+    explicit TargetClaim(const std::string& strPath)
+        : m_paths{strPath,
+                  CacheFolder::partPathOf(QString::fromStdString(strPath)).toStdString()}
     {
         std::lock_guard<std::mutex> lock(g_targetsLock);
-        m_bOwned = g_targets.insert(strPath).second;
+        for (const std::string& strTaken : m_paths)
+            if (g_targets.count(strTaken))
+                return;
+        g_targets.insert(m_paths.begin(), m_paths.end());
+        m_bOwned = true;
     }
     ~TargetClaim()
     {
         std::lock_guard<std::mutex> lock(g_targetsLock);
         if (m_bOwned)
-            g_targets.erase(m_strPath);
+            for (const std::string& strPath : m_paths)
+                g_targets.erase(strPath);
     }
     bool owned() const { return m_bOwned; }
 
 private:
-    std::string m_strPath;
+    std::vector<std::string> m_paths;
     bool m_bOwned = false;
 };
 
@@ -183,7 +193,7 @@ bool WebInterface::DownloadFile(HTTPEvent_KX* pRecord, int nMode)
     if (pRecord->m_bImageOnly) {
         pClaim = std::make_unique<TargetClaim>(pRecord->m_strFilePath);
         if (!pClaim->owned()) {
-            qDebug() << "download dropped, its target is being fetched:"
+            qDebug() << "download dropped, its target or part file is being written:"
                      << pRecord->m_strFilePath.c_str();
             return false;
         }
@@ -198,8 +208,9 @@ bool WebInterface::DownloadFile(HTTPEvent_KX* pRecord, int nMode)
     if (nMode != 0 && nMode != 1)
         return false;
     HttpCurl curl(pRecord->m_strInterface.c_str());
-    // Fetching again means new content: an old part file may belong to another version.
-    const bool bDownloaded = curl.DownloadFile(pRecord, nMode == 0);
+    // Fetching again means new content: an old part file may belong to another version. A
+    // picture never resumes: a file at its part name may be another picture of the folder.
+    const bool bDownloaded = curl.DownloadFile(pRecord, nMode == 0 && !pRecord->m_bImageOnly);
     pRecord->m_nRequestError = curl.GetLastCode();
     return bDownloaded;
 }
