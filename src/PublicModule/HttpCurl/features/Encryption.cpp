@@ -193,7 +193,7 @@ std::string Encryption::encode(const std::string& plain)
 
 std::string Encryption::encode(std::string&& plain)
 {
-    const std::string text = std::move(plain);
+    std::string text = std::move(plain);
     return encodeText(text.data(), text.size(), true);
 }
 
