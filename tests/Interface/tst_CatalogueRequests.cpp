@@ -120,6 +120,16 @@ QByteArray emptyCities(int nCities)
            cities + "]}]}]}";
 }
 
+// A successful area answer of `nCountries` countries, each with one state of `nCities`
+// cities whose codes and names take 12 bytes: 34 bytes a city in the answer.
+QByteArray namedCities(int nCountries, int nCities)
+{
+    const QByteArray city = R"({"code":"12345","name":"Na12345"})";
+    return listOf(nCountries, R"({"code": "C", "name": "C", "state_list": [)"
+                              R"({"code": "S", "name": "S", "city_list": [)" +
+                                  (city + ",").repeated(nCities - 1) + city + "]}]}");
+}
+
 // The largest resident memory since resetPeak, in MiB.
 qint64 peakMiB()
 {
@@ -230,38 +240,46 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("kept");
         QTest::addColumn<bool>("refused"); // failed as an answer over its size bound
+        // Saved first, then read back as a start does while the same answer comes again.
+        QTest::addColumn<bool>("readBack");
         QTest::newRow("error, empty")
-            << false << QByteArray(R"({"code": 5, "data": []})") << 7 << false;
+            << false << QByteArray(R"({"code": 5, "data": []})") << 7 << false << false;
         QTest::newRow("not an array")
-            << false << QByteArray(R"({"code": 0, "data": {}})") << 7 << false;
+            << false << QByteArray(R"({"code": 0, "data": {}})") << 7 << false << false;
         QTest::newRow("error with entries")
-            << false << QByteArray(R"({"code": 5, "data": ["A"]})") << 1 << false;
+            << false << QByteArray(R"({"code": 5, "data": ["A"]})") << 1 << false << false;
         QTest::newRow("success, empty")
-            << false << QByteArray(R"({"code": 0, "data": []})") << 0 << false;
+            << false << QByteArray(R"({"code": 0, "data": []})") << 0 << false << false;
         // Just over and just under the answer cap (about 36 MiB): refused, or saved and
         // read back although its saved text is larger than the answer.
-        QTest::newRow("answer over the cap") << false << manyNames(370000) << 7 << true;
-        QTest::newRow("answer under the cap") << false << manyNames(360000) << 360000 << false;
+        QTest::newRow("answer over the cap") << false << manyNames(370000) << 7 << true << false;
+        QTest::newRow("answer under the cap")
+            << false << manyNames(360000) << 360000 << false << false;
         // Under the cap, but its saved text would pass what a file may hold, or it makes
         // more entries than a catalogue takes, or the rest of the answer would be held as
         // one tree of millions of values: refused as an answer over the cap is.
         QTest::newRow("saved text over the file's bound")
-            << true << emptyCities(1700000) << 3 << true;
+            << true << emptyCities(1700000) << 3 << true << false;
         QTest::newRow("saved text a byte over the file's bound, few entries")
-            << false << nestedLists(CatalogueFile::kMaxTextBytes + 1) << 7 << true;
-        QTest::newRow("over a million entries") << false << manyNames(1000001, 2) << 7 << true;
-        QTest::newRow("a million entries") << false << manyNames(1000000, 2) << 1000000 << false;
+            << false << nestedLists(CatalogueFile::kMaxTextBytes + 1) << 7 << true << false;
+        QTest::newRow("over a million entries")
+            << false << manyNames(1000001, 2) << 7 << true << false;
+        QTest::newRow("a million entries")
+            << false << manyNames(1000000, 2) << 1000000 << false << false;
+        QTest::newRow("a million entries read back while they come again")
+            << true << namedCities(10, 99998) << 10 << false << true;
         QTest::newRow("another member of the cap's size")
-            << false << padBeforeList(int(CatalogueFile::kMaxAnswerBytes) - 8) << 7 << true;
+            << false << padBeforeList(int(CatalogueFile::kMaxAnswerBytes) - 8) << 7 << true
+            << false;
         // Elements just within the value bound whose trees weigh the most for their text.
         // Minutes under the sanitizers, whose memory says nothing of the client's.
         if (QEL_TIME_FACTOR == 1)
             QTest::newRow("elements of empty lists just under the value bound")
                 << true << listOf(12, "[" + QByteArray("[],").repeated(999000) + "[]]") << 12
-                << false;
+                << false << false;
         // Read in runs: a name ending in a backslash ends its string.
         QTest::newRow("names ending in a backslash")
-            << false << listOf(200000, "\"a\\\\\"") << 200000 << false;
+            << false << listOf(200000, "\"a\\\\\"") << 200000 << false << false;
     }
 
     void errorAnswerKeepsTheCache()
@@ -270,6 +288,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, kept);
         QFETCH(bool, refused);
+        QFETCH(bool, readBack);
         const char* const szRoute = bArea ? "/api/get_area_list_v2" : "/api/get_isp_list";
         const QString qstrFile = bArea ? "country.json" : "isp.json";
         const unsigned nFixture = fixtureData(szRoute).size();
@@ -282,10 +301,16 @@ private slots:
         QVERIFY(askAndSettle());
         QTRY_COMPARE_WITH_TIMEOUT(cacheFile(qstrFile).size(), nFixture, kWaitMs);
         QVERIFY(m_service.script(script(szRoute, "body", body.toStdString())));
+        if (readBack) {
+            QVERIFY(askAndSettle());
+            QVERIFY(m_service.script(script(szRoute, "body", body.toStdString())));
+        }
         body.clear();
         resetPeak();
         const qint64 nBefore = peakMiB();
         m_recv->nLastError = 0;
+        if (readBack)
+            SearchManager::GetInstance()->initAllData();
         QVERIFY(askAndSettle());
         // Taken before the file is read back here as one tree. Taking any answer under the
         // cap keeps a client holding the large catalogue (about 250 MiB) well within a gigabyte.

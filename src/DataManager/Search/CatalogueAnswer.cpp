@@ -190,6 +190,7 @@ bool readWhole(const std::string& strBody, const std::string& strUrl, HTTPEvent_
 
 bool read(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord, bool bArea)
 {
+    const std::unique_lock<std::mutex> lane = CatalogueFile::oneListAtATime();
     auto pList = std::make_unique<ListText>(bArea);
     const char* pOpen = nullptr;
     const char* pClose = nullptr;

@@ -86,6 +86,12 @@ bool parseElements(const std::string& text, const JsonRuns::RunTaker& take, QStr
 
 namespace CatalogueFile {
 
+std::unique_lock<std::mutex> oneListAtATime()
+{
+    static std::mutex s_mutex;
+    return std::unique_lock<std::mutex>(s_mutex);
+}
+
 QString path(Level level, bool bStatic)
 {
     const char* szName = bStatic ? kStaticNames[level] : kPlainNames[level];
@@ -115,6 +121,7 @@ bool read(const QString& qstrPath, Json::Value& out, QString& why)
 
 bool load(const QString& qstrPath, Level level, CatalogueTable& out, QString& why)
 {
+    const std::unique_lock<std::mutex> lane = oneListAtATime();
     std::string text;
     if (!readText(qstrPath, text, why))
         return false;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <json/json.h>
 
+#include <mutex>
+
 // The catalogue cache files under temp/data of the program folder: one encoded JSON array
 // each, written by the service layer and only read here.
 namespace CatalogueFile {
@@ -39,6 +41,11 @@ enum Level
     Isp = 1,
     Zip = 2
 };
+
+// Held while a list is read, a file's or an answer's: each takes a few hundred megabytes
+// for a moment at the bounds, and a start reads its files back while the service's answers
+// come, so two such reads never run at once.
+std::unique_lock<std::mutex> oneListAtATime();
 
 // The file of a level, plain (plan 1) or static (plans 3 and 6).
 QString path(Level level, bool bStatic);

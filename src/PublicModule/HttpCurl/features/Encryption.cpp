@@ -9,6 +9,9 @@
 #include <random>
 #include <utility>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 const char kDefaultKey[] = "tarnwexil.qzx";
@@ -43,9 +46,25 @@ inline int valueOf(char c)
     return kDecode[static_cast<unsigned char>(c)];
 }
 
-std::size_t encodedLength(std::size_t bytes)
+constexpr std::size_t encodedLength(std::size_t bytes)
 {
     return (bytes + 2) / 3 * 4;
+}
+
+// A text used up by its encoding gives its pages back in steps of this many bytes.
+constexpr std::size_t kDropStep = 4 * 1024 * 1024;
+
+// Gives back the whole pages from `from` to `to`, whose bytes then read as zeros; returns
+// where the pages not given back start.
+const char* dropPages(const char* from, const char* to)
+{
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (std::uintptr_t(from) + page - 1) / page * page;
+    const std::uintptr_t last = std::uintptr_t(to) / page * page;
+    if (last <= first)
+        return from;
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    return reinterpret_cast<const char*>(last);
 }
 
 // Standard base64 of `length` bytes, "=" padded, written at `out`; returns its end.
@@ -167,9 +186,20 @@ void Encryption::SetDefaultKey()
     m_strKey = kDefaultKey;
 }
 
-// base64(XOR(base64(plain), H) + XOR(T, R) + XOR(R, K)), H the digest of T, R and K, built
-// block by block straight into the result.
 std::string Encryption::encode(const std::string& plain)
+{
+    return encodeText(plain.data(), plain.size(), false);
+}
+
+std::string Encryption::encode(std::string&& plain)
+{
+    std::string text = std::move(plain);
+    return encodeText(text.data(), text.size(), true);
+}
+
+// base64(XOR(base64(plain), H) + XOR(T, R) + XOR(R, K)), H the digest of T, R and K, built
+// block by block onto the result, whose pages are only touched as it grows.
+std::string Encryption::encodeText(const char* plain, std::size_t length, bool bDropPlain)
 {
     const std::string& key = m_strKey;
     const std::string& t = m_strStamp;
@@ -177,19 +207,22 @@ std::string Encryption::encode(const std::string& plain)
     char h[kDigestLen];
     digestOf(t.data(), t.size(), r.data(), r.size(), key, h);
 
-    const std::size_t length = plain.size();
     const std::size_t fieldsLength = t.size() + (key.empty() ? 0 : r.size());
-    std::string out(encodedLength(encodedLength(length) + fieldsLength), '\0');
-    char* dst = &out[0];
+    std::string out;
+    out.reserve(encodedLength(encodedLength(length) + fieldsLength));
     char inner[kInnerBlock + Encryption::kMaxFieldBytes];
+    char outer[encodedLength(sizeof(inner))];
+    const char* dropped = plain;
     std::size_t done = 0;
     for (; length - done >= kPlainBlock; done += kPlainBlock) {
-        encodeBase64(plain.data() + done, kPlainBlock, inner);
+        encodeBase64(plain + done, kPlainBlock, inner);
         xorCyclic(inner, kInnerBlock, h, kDigestLen, inner);
-        dst = encodeBase64(inner, kInnerBlock, dst);
+        out.append(outer, encodeBase64(inner, kInnerBlock, outer) - outer);
+        if (bDropPlain && std::size_t(plain + done - dropped) >= kDropStep)
+            dropped = dropPages(dropped, plain + done);
     }
     // The last block with its padding, then the fields (R keyed by an empty K is nothing).
-    char* end = encodeBase64(plain.data() + done, length - done, inner);
+    char* end = encodeBase64(plain + done, length - done, inner);
     xorCyclic(inner, static_cast<std::size_t>(end - inner), h, kDigestLen, inner);
     xorCyclic(t.data(), t.size(), r.data(), r.size(), end);
     end += t.size();
@@ -197,7 +230,7 @@ std::string Encryption::encode(const std::string& plain)
         xorCyclic(r.data(), r.size(), key.data(), key.size(), end);
         end += r.size();
     }
-    encodeBase64(inner, static_cast<std::size_t>(end - inner), dst);
+    out.append(outer, encodeBase64(inner, static_cast<std::size_t>(end - inner), outer) - outer);
     return out;
 }
 

@@ -34,6 +34,9 @@ public:
 
     // Plain bytes -> encoded text (base64 characters only).
     std::string encode(const std::string& plain);
+    // The same for a text used up by it: its pages go back to the system as they are
+    // encoded, so that a large text and its encoding (16/9 of it) are never both held whole.
+    std::string encode(std::string&& plain);
     // Encoded text -> plain bytes; the empty text when the text is too short.
     std::string decode(const std::string& encoded);
     // The same for `length` encoded characters at `encoded` (a file read as bytes, uncopied).
@@ -54,6 +57,7 @@ public:
 private:
     Encryption();
     ~Encryption() = default;
+    std::string encodeText(const char* plain, std::size_t length, bool bDropPlain);
 
     std::string m_strKey;
     // Milliseconds since the epoch at start plus ten minutes, as decimal text.

@@ -26,6 +26,9 @@ constexpr unsigned kMaxThreads = 6;
 constexpr unsigned kRunsPerThread = 8;
 static_assert(kMaxThreads * kRunsPerThread + 1 <= JsonRuns::kMaxRuns,
               "runs are numbered below kMaxRuns");
+// The runs parsed at once hold at most this share of what one element may: a reader runs
+// beside a client that already holds a catalogue read the same way.
+constexpr std::size_t kHeldShare = 4;
 
 // The blanks JSON allows between tokens; other white space (a form feed, a vertical tab)
 // is an error to the whole parse.
@@ -340,9 +343,8 @@ Result parseArray(const char* pOpen, const char* end, int nLevel, bool bComments
         return take(0, elements) ? Result::Read : Result::Stopped;
     }
 
-    // One more run than cuts: the last ends at the closing bracket. No more runs are parsed
-    // at once than one element may hold.
-    RunQueue queue(pOpen, nMaxRuns + 1, nMaxValues);
+    // One more run than cuts: the last ends at the closing bracket.
+    RunQueue queue(pOpen, nMaxRuns + 1, nMaxValues / kHeldShare);
     std::vector<char> parsed(nMaxRuns + 1, 0);
     std::atomic<bool> bFailed{false};
     std::atomic<bool> bStopped{false};

@@ -1,5 +1,6 @@
 // One attempt of the GET, JSON, upload, DELETE, download, install, proxy GET and
 // catalogue cache kinds.
+#include "PublicModule/HttpCurl/features/Encryption.h"
 #include "PublicModule/HttpCurl/features/NormalJson.h"
 #include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 #include "PublicModule/HttpCurl/httpBase/HttpCurl.h"
@@ -259,14 +260,13 @@ bool WebInterface::SaveJson(HTTPEvent_KX* pRecord)
     pRecord->m_strFilePath = strPath;
     if (found == cacheFiles().end())
         return false;
-    // The text, laid out as the answer was read, is dropped as soon as it is encoded.
+    // The text, laid out as the answer was read, is given back as it is encoded.
     std::string strPlain = std::move(pRecord->m_strValue);
     if (pRecord->m_nMaxBytes > 0 && std::int64_t(strPlain.size()) > pRecord->m_nMaxBytes) {
         qDebug() << "catalogue over its bound, not saved:" << strPath.c_str();
         return false;
     }
-    std::string strEncoded = pState->Encode(strPlain);
-    strPlain = std::string();
+    std::string strEncoded = Encryption::GetInstance()->encode(std::move(strPlain));
     const bool bSaved = WebRecv::writeFileAtomically(
         QString::fromStdString(strPath),
         QByteArray::fromRawData(strEncoded.data(), int(strEncoded.size())));
