@@ -266,17 +266,18 @@ private slots:
             << false << manyNames(1000001, 2) << 7 << true << false;
         QTest::newRow("a million entries")
             << false << manyNames(1000000, 2) << 1000000 << false << false;
-        QTest::newRow("a million entries read back while they come again")
-            << true << namedCities(10, 99998) << 10 << false << true;
         QTest::newRow("another member of the cap's size")
             << false << padBeforeList(int(CatalogueFile::kMaxAnswerBytes) - 8) << 7 << true
             << false;
         // Elements just within the value bound whose trees weigh the most for their text.
         // Minutes under the sanitizers, whose memory says nothing of the client's.
-        if (QEL_TIME_FACTOR == 1)
+        if (QEL_TIME_FACTOR == 1) {
             QTest::newRow("elements of empty lists just under the value bound")
                 << true << listOf(12, "[" + QByteArray("[],").repeated(999000) + "[]]") << 12
                 << false << false;
+            QTest::newRow("a million entries read back while they come again")
+                << true << namedCities(10, 99998) << 10 << false << true;
+        }
         // Read in runs: a name ending in a backslash ends its string.
         QTest::newRow("names ending in a backslash")
             << false << listOf(200000, "\"a\\\\\"") << 200000 << false << false;
