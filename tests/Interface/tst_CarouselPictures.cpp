@@ -102,6 +102,26 @@ private:
         QVERIFY(m_recv->settle(kWaitMs));
     }
 
+    // Hands the carousel pictures of these names, each held by the service the time given,
+    // to the screens and waits until they are fetched.
+    bool fetchCarousel(const QStringList& names, const QList<int>& delaysMs)
+    {
+        QStringList urls;
+        for (int n = 0; n < names.size(); ++n) {
+            Json::Value picture;
+            picture["route"] = "/pictures/" + names[n].toStdString();
+            picture["mode"] = "body";
+            picture["body"] = svgNamed(names[n]);
+            picture["delay_ms"] = delaysMs.value(n);
+            if (!m_service.script(picture))
+                return false;
+            urls.append(m_service.resUrl() + "/pictures/" + names[n]);
+        }
+        SearchManager::GetInstance()->setCarouselDataJson(images(urls));
+        SearchManager::GetInstance()->beginRarseCarouselData();
+        return m_recv->settle(kWaitMs);
+    }
+
     // Hands the pictures at `urls` to the screens of the folder's kind; the activity
     // picture takes the second as its variant.
     void showPictures(const QString& qstrFolder, const QStringList& urls)
@@ -381,17 +401,7 @@ private slots:
         if (beside)
             names.append(
                 QCryptographicHash::hash(names[0].toUtf8(), QCryptographicHash::Sha256).toHex());
-        QStringList urls;
-        for (const QString& qstrName : names) {
-            Json::Value picture;
-            picture["route"] = "/pictures/" + qstrName.toStdString();
-            picture["mode"] = "body";
-            picture["body"] = svgNamed(qstrName);
-            picture["delay_ms"] = 500;
-            QVERIFY(m_service.script(picture));
-            urls.append(m_service.resUrl() + "/pictures/" + qstrName);
-        }
-        parseCarousel(images(urls));
+        QVERIFY(fetchCarousel(names, {500, 500}));
         for (const QString& qstrName : names)
             QCOMPARE(readAll(cacheDir("carousel") + "/" + qstrName),
                      QByteArray::fromStdString(svgNamed(qstrName)));
@@ -405,17 +415,7 @@ private slots:
     void partNameOfAnotherIsNoPartOfIt()
     {
         const QStringList names{"a.png", "a.png.part"};
-        QStringList urls;
-        for (const QString& qstrName : names) {
-            Json::Value picture;
-            picture["route"] = "/pictures/" + qstrName.toStdString();
-            picture["mode"] = "body";
-            picture["body"] = svgNamed(qstrName);
-            picture["delay_ms"] = qstrName == names[0] ? 800 : 300;
-            QVERIFY(m_service.script(picture));
-            urls.append(m_service.resUrl() + "/pictures/" + qstrName);
-        }
-        parseCarousel(images(urls));
+        QVERIFY(fetchCarousel(names, {800, 300}));
         const QStringList cached = QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden);
         QVERIFY(!cached.isEmpty());
         for (const QString& qstrName : cached) {
