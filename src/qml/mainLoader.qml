@@ -132,18 +132,14 @@ Item {
                     }
                 }
             }
-            Text {
-                textFormat: Text.PlainText
+            TextLink {
+                objectName: "domainLink"
                 leftPadding: 24 * dp
                 text: globleParam.qstrDomain.replace(/^https?:\/\//, "")
                 color: "#C9CFE6"
                 font.pixelSize: 12 * dp
                 font.family: openSans.name
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: mainLoader.languagePage(globleParam.qstrDomain)
-                }
+                onClicked: mainLoader.languagePage(globleParam.qstrDomain)
             }
         }
     }
