@@ -134,7 +134,9 @@ Item {
             }
             TextLink {
                 objectName: "domainLink"
-                leftPadding: 24 * dp
+                // A margin, not padding: the ring goes round the text alone.
+                anchors.left: parent.left
+                anchors.leftMargin: 24 * dp
                 text: globleParam.qstrDomain.replace(/^https?:\/\//, "")
                 color: "#C9CFE6"
                 font.pixelSize: 12 * dp

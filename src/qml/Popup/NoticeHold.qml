@@ -37,8 +37,17 @@ MouseArea {
         mouse.accepted = false
     }
 
+    // The focus moving from one control to another. A control that is disabled while it asks
+    // the service loses the focus, and has it back as it is enabled again with the answer: the
+    // focus has not moved then.
     readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: release()
+    property Item lastControl: null
+    onFocusedItemChanged: {
+        if (!focusedItem || !focusedItem.activeFocusOnTab || focusedItem === lastControl)
+            return
+        lastControl = focusedItem
+        release()
+    }
 
     NumberAnimation {
         id: fade
