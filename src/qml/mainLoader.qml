@@ -132,18 +132,16 @@ Item {
                     }
                 }
             }
-            Text {
-                textFormat: Text.PlainText
-                leftPadding: 24 * dp
+            TextLink {
+                objectName: "domainLink"
+                // A margin, not padding: the ring goes round the text alone.
+                anchors.left: parent.left
+                anchors.leftMargin: 24 * dp
                 text: globleParam.qstrDomain.replace(/^https?:\/\//, "")
                 color: "#C9CFE6"
                 font.pixelSize: 12 * dp
                 font.family: openSans.name
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: mainLoader.languagePage(globleParam.qstrDomain)
-                }
+                onClicked: mainLoader.languagePage(globleParam.qstrDomain)
             }
         }
     }

@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "../../src/qml/Popup"
+import "helpers"
 
 TestCase {
     id: testCase
@@ -25,6 +27,7 @@ TestCase {
     }
 
     SignalSpy { id: uiSpy; target: curlRecv; signalName: "signal_SetUiData" }
+    FocusProbe { id: probe }
 
     Component {
         id: popupComponent
@@ -56,10 +59,14 @@ TestCase {
         compare(curlRecv.calls, [["cdk", "a"]])
     }
 
+    // The refusal stays, past the time a confirmation takes to clear, until the user next acts.
     function test_emptyCodeIsNotSent() {
         popup.confirm()
         compare(popup.messageText, "Please input your CDKEY")
         compare(curlRecv.calls, [])
+        wait(2500)
+        compare(popup.messageText, "Please input your CDKEY")
+        keyClick(Qt.Key_Tab)
         tryCompare(popup, "messageText", "", 3000)
     }
 
@@ -90,8 +97,20 @@ TestCase {
         compare(Array.from(uiSpy.signalArguments[0]), [25, "Successfully", 0])
     }
 
-    function test_helpLinkOpensThroughTheService() {
-        mouseClick(findChild(popup.contentItem, "helpLink"))
+    // The link opens on a click, and on Space or Return once Shift+Tab has ringed it.
+    function test_helpLinkOpensThroughTheService_data() {
+        return [{ tag: "click", key: 0 }, { tag: "Space", key: Qt.Key_Space },
+                { tag: "Return", key: Qt.Key_Return }]
+    }
+    function test_helpLinkOpensThroughTheService(data) {
+        var link = findChild(popup.contentItem, "helpLink")
+        if (data.key === 0) {
+            mouseClick(link)
+        } else {
+            verify(probe.reach(testCase, Window.window, Qt.Key_Backtab, link, 4))
+            verify(probe.ringShown(link))
+            keyClick(data.key)
+        }
         compare(curlRecv.calls,
                 [["open", "https://help.example/cdk?a=1&p=linux&la=_de", 0]])
     }

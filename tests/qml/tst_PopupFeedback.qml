@@ -138,8 +138,10 @@ TestCase {
         popup.submit()
         compare(popup.messageText, data.message)
         compare(curlRecv.calls, data.sent ? [["submit", "4", "u@x.org", "p", "https://res/a,"]] : [])
-        if (data.message !== "")
+        if (data.message !== "") {
+            keyClick(Qt.Key_Tab)
             tryCompare(popup, "messageText", "", 3000)
+        }
     }
 
     function test_answers() {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import Curl.InterfaceRecv 1.0
 import Globle.Param 1.0
@@ -24,6 +25,7 @@ TestCase {
     GlobleParam { id: globleParam }
     CurlInterfaceRecv { id: curlRecv }
     SystemClip { id: clipBoard }
+    FocusProbe { id: probe }
     QtObject { id: mainLoader; property int nRectPage: 1 }
     QtObject {
         id: window_main
@@ -269,14 +271,24 @@ TestCase {
     function test_pageLinks_data() {
         return [
             { tag: "guide", name: "apiGuideLink", property: "qstrGuideUrl" },
-            { tag: "error section", name: "apiError0/titleLink", property: "qstrCountryCodeUrl" }
+            { tag: "error section", name: "apiError0/titleLink", property: "qstrCountryCodeUrl" },
+            { tag: "guide by Space", name: "apiGuideLink", property: "qstrGuideUrl", key: Qt.Key_Space },
+            { tag: "error section by Return", name: "apiError0/titleLink", property: "qstrCountryCodeUrl",
+              key: Qt.Key_Return }
         ]
     }
+    // A link opens on a click, and on Space or Return once Tab has ringed it.
     function test_pageLinks(data) {
         globleParam[data.property] = "https://help.example/" + data.tag.replace(" ", "-")
         var examples = item("apiExamples")
         examples.contentY = item("apiError0").y
-        mouseClick(item(data.name))
+        if (data.key) {
+            verify(probe.reach(testCase, Window.window, Qt.Key_Tab, item(data.name), 60))
+            verify(probe.ringShown(item(data.name)))
+            keyClick(data.key)
+        } else {
+            mouseClick(item(data.name))
+        }
         tryVerify(function () { return openedUrls.opened().length === 1 })
         compare(openedUrls.opened(), [curlRecv.languagePageUrl(globleParam[data.property])])
     }

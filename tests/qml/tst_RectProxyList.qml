@@ -214,6 +214,35 @@ TestCase {
     }
 
     // Sorted by IP: row 0 is 10.0.0.1 (state NY), row 1 is 10.0.0.2.
+    // A refusal says why the list did not come: it stays, past the time a success takes to fade,
+    // until the user next acts on the page.
+    function test_refusalStaysUntilTheNextAct_data() {
+        return [
+            { tag: "service refusal, then a click", message: [40, "No balance", 1],
+              act: function () { mouseClick(page.resultNotice) } },
+            { tag: "nothing found, then Tab", message: [168, "", 1],
+              act: function () { keyClick(Qt.Key_Tab) } },
+            { tag: "Refresh by Space refused, then Tab", key: Qt.Key_Space, message: [40, "No balance", 1],
+              act: function () { keyClick(Qt.Key_Tab) } }
+        ]
+    }
+    function test_refusalStaysUntilTheNextAct(data) {
+        var notice = page.resultNotice
+        if (data.key) {
+            // Refresh is disabled while it asks, and has the focus back with the answer.
+            findChild(page, "refreshButton1").btnModel.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            page.signal_SetUiData(165, "disable", 0)
+        }
+        page.signal_SetUiData(data.message[0], data.message[1], data.message[2])
+        page.signal_SetUiData(165, "enable", 1)
+        wait(300)
+        compare(notice.opacity, 1)
+        data.act()
+        tryVerify(function () { return notice.opacity < 1 })
+        notice.opacity = 0
+    }
+
     function test_choosingRows() {
         mouseClick(head(1))
         var zero = rowItem(0)

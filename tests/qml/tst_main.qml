@@ -543,8 +543,8 @@ TestCase {
             compare(names(kept), [], "kept the focus on Tab")
     }
 
-    // The header's update link and the update prompt's link to the website take Tab, ringed,
-    // and open on Space or Return.
+    // The header's update link, the side bar's link to the site and the update prompt's link to
+    // the website take Tab, ringed, and open on Space or Return.
     function test_linksByKeys_data() {
         var header = {
             open: function () {
@@ -554,6 +554,14 @@ TestCase {
             },
             close: function () { findChild(root, "globleParam").bUpdateImmediately = false },
             call: "pushVersionInfo"
+        }
+        var site = {
+            open: function () {
+                findChild(frame, "sideEntry6").radioModel.forceActiveFocus(Qt.TabFocusReason)
+                return findChild(frame, "domainLink")
+            },
+            close: function () {},
+            call: "openUrlExternally"
         }
         var prompt = {
             open: function () {
@@ -572,6 +580,7 @@ TestCase {
         return [
             { tag: "update link, Space", link: header, key: Qt.Key_Space },
             { tag: "update link, Return", link: header, key: Qt.Key_Return },
+            { tag: "site link, Space", link: site, key: Qt.Key_Space },
             { tag: "website link, Space", link: prompt, key: Qt.Key_Space },
             { tag: "website link, Return", link: prompt, key: Qt.Key_Return }
         ]
@@ -646,7 +655,8 @@ TestCase {
         hidden.destroy()
     }
 
-    // Tab goes down the side bar and on through the header, each control ringed in turn.
+    // Tab goes down the side bar, its link to the site, and on through the header, each control
+    // ringed in turn.
     // Shift+Tab gets there from the list pages' filter bar, where a signed-in user starts.
     function test_sideBarAndHeaderRings_data() {
         return [
@@ -661,7 +671,7 @@ TestCase {
         frame.nShowPage = data.page
         findChild(frame, data.start).editTextModel.forceActiveFocus(Qt.TabFocusReason)
         var order = [1, 2, 3, 4, 5, 11, 6].map(function (n) { return "sideEntry" + n })
-                    .concat(["headerLanguage", "userInfoBtn", "cdkButton", "helpButton",
+                    .concat(["domainLink", "headerLanguage", "userInfoBtn", "cdkButton", "helpButton",
                              "minimiseButton", "closeButton"])
                     .map(function (name) { return findChild(frame, name) })
         verify(probe.reach(testCase, root, Qt.Key_Backtab, order[0], 300))

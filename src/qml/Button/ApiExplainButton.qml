@@ -56,7 +56,7 @@ Item {
                 font.pixelSize: 13 * Theme.dp
                 font.bold: true
             }
-            Text {
+            TextLink {
                 id: titleLink
                 objectName: "titleLink"
                 visible: block.textTitleSkip !== ""
@@ -66,11 +66,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 13 * Theme.dp
                 font.underline: true
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: block.titleLinkClicked()
-                }
+                onClicked: block.titleLinkClicked()
             }
         }
         Text {

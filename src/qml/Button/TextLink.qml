@@ -7,6 +7,7 @@ Text {
     id: link
 
     signal clicked()
+    readonly property alias hovered: area.containsMouse
 
     activeFocusOnTab: true
     textFormat: Text.PlainText
@@ -16,7 +17,9 @@ Text {
     FocusRing { nOutset: 2; nRadius: 2 }
 
     MouseArea {
+        id: area
         anchors.fill: parent
+        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: link.clicked()
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Button"
 import "../Style"
 
 // One cell of the extraction page's parameter table: name, whether it is required, and what
@@ -84,7 +85,7 @@ Row {
         width: parameterRow.width - parameterRow.nNameWidth - parameterRow.nRequiredWidth
         text: !row ? "" : parameterRow.explanation(row.nTranslateNum) + Theme.emptyString
 
-        Text {
+        TextLink {
             objectName: "parameterLink"
             visible: row !== null && row.nTranslateNum === 3
             x: parent.contentWidth + 2 * Theme.dp
@@ -94,11 +95,7 @@ Row {
             font.family: Theme.fontFamily
             font.pixelSize: 12 * Theme.dp
             font.underline: true
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: parameterRow.linkClicked()
-            }
+            onClicked: parameterRow.linkClicked()
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Button"
 import "../Style"
 
 // Redeeming a code with the service. The main screen hands in curlRecv as `service` and
@@ -62,6 +63,8 @@ ModalPopup {
     }
 
     contentItem: Item {
+        id: form
+
         PopupTitle {
             id: title
             width: parent.width
@@ -88,21 +91,14 @@ ModalPopup {
                     color: "#042040"
                     font.pixelSize: 13 * cdkPopup.dp
                 }
-                Text {
-                    id: helpLink
+                TextLink {
                     objectName: "helpLink"
                     anchors.right: parent.right
                     text: qsTr("How to generate?") + Theme.emptyString
                     color: "#FF5C00"
                     font.pixelSize: 13 * cdkPopup.dp
-                    font.underline: helpArea.containsMouse
-                    MouseArea {
-                        id: helpArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: cdkPopup.openHelp()
-                    }
+                    font.underline: hovered
+                    onClicked: cdkPopup.openHelp()
                 }
             }
 
@@ -148,6 +144,7 @@ ModalPopup {
 
             MessageLine {
                 id: messageLine
+                page: form
                 width: parent.width
                 height: 16 * cdkPopup.dp
             }

@@ -1,17 +1,20 @@
 import QtQuick 2.15
 import "../Style"
 
-// The result of a page's request: shown at full opacity, then faded out over 3 s.
+// The result of a page's request: shown at full opacity, then faded out over 3 s; a refusal
+// first stays until the user next acts on the page.
 Rectangle {
     id: notice
 
     property bool bSuccess: true
     property alias text: label.text
+    // Where a press is the user acting, when the notice is not placed straight on the page.
+    property Item page: parent
 
     function show(qstrText, bOk) {
         label.text = qstrText
         bSuccess = bOk === true
-        fade.restart()
+        hold.show(bSuccess)
     }
 
     implicitWidth: row.implicitWidth + 32 * Theme.dp
@@ -22,13 +25,10 @@ Rectangle {
     color: bSuccess ? "#E9FCF7" : "#FFF0F0"
     border.color: bSuccess ? "#B5EDDF" : "#F4BCBC"
 
-    NumberAnimation {
-        id: fade
-        target: notice
-        property: "opacity"
-        from: 1
-        to: 0
-        duration: 3000
+    NoticeHold {
+        id: hold
+        parent: notice.page
+        notice: notice
     }
 
     Row {

@@ -288,6 +288,7 @@ Item {
             ResultNotice {
                 id: resultNotice
                 objectName: "resultNotice"
+                page: page
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: listHead.bottom
                 anchors.topMargin: 12 * Theme.dp

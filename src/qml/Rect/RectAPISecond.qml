@@ -210,17 +210,11 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: 12 * Theme.dp
     }
-    component Link: Text {
-        signal clicked()
+    component Link: TextLink {
         color: "#FF5C00"
         font.family: Theme.fontFamily
         font.pixelSize: 13 * Theme.dp
         font.underline: true
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: parent.clicked()
-        }
     }
     component Location: ComboBoxApiCountry {
         width: 176 * Theme.dp
@@ -516,6 +510,7 @@ Item {
             ResultNotice {
                 id: notice
                 objectName: "apiNotice"
+                page: rectApiSecond
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Button"
 import "../Style"
 
 // The Proxy List page: rotating exits for the location filter, paged as the list scrolls.
@@ -34,7 +35,7 @@ ProxyListPage {
             font.family: Theme.fontFamily
             font.pixelSize: 14 * proxyList.dp
         }
-        Text {
+        TextLink {
             objectName: "buyNowLink"
             visible: proxyList.bNoStaticBalance
             text: qsTr("buy now") + globleParam.emptyString
@@ -42,11 +43,7 @@ ProxyListPage {
             font.underline: true
             font.family: Theme.fontFamily
             font.pixelSize: 14 * proxyList.dp
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: mainLoader.signal_SetUiData(189, "buy now", 6)
-            }
+            onClicked: mainLoader.signal_SetUiData(189, "buy now", 6)
         }
     }
 }

@@ -1,11 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Window 2.15
 import Language.Param 1.0
 import "../Button"
 import "../CheckButton"
 import "../ComboBox"
 import "../Edit"
+import "../Popup"
 import "../Style"
 
 // The settings page: port range, duplicate proxies, language and start with the system.
@@ -23,9 +23,6 @@ Item {
     signal loginRequested()
 
     onVisibleChanged: if (visible) mainLoader.nRectPage = nOrigin
-    // The focus moving on the page is the user acting there.
-    readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: if (visible) band.release()
     onSignal_SetUiData: if (nType === 154) languageBox.defaultText = LanguageManager.getCurrentLanguageShow()
 
     // What a refused field accepts, as the failure band names it.
@@ -205,18 +202,11 @@ Item {
     }
 
     // The result band near the top of the page; beside the tab, so that it hides no control,
-    // and a text too long for the row wraps. A success fades out at once; a refusal, which
-    // says why the user's action did not happen, stays to be read until the user next acts
-    // on the page (a press or the focus moving), and then fades.
-    // A press anywhere on the page is seen here and goes on to what it is on.
-    MouseArea {
-        anchors.fill: parent
-        z: 1
-        acceptedButtons: Qt.AllButtons
-        onPressed: {
-            band.release()
-            mouse.accepted = false
-        }
+    // and a text too long for the row wraps. A refusal stays until the user next acts.
+    NoticeHold {
+        id: bandHold
+        notice: band
+        nFadeMs: rectSettings.nBandMs
     }
     Rectangle {
         id: band
@@ -236,15 +226,7 @@ Item {
         function show(bOk, qstrText) {
             bSuccess = bOk
             text = qstrText
-            fade.stop()
-            opacity = 1
-            if (bOk)
-                fade.start()
-        }
-
-        function release() {
-            if (visible && !fade.running)
-                fade.start()
+            bandHold.show(bOk)
         }
 
         Image {
@@ -265,13 +247,6 @@ Item {
             wrapMode: Text.Wrap
             color: band.bSuccess ? "#07AB84" : "#FC3838"
             font.family: openSans.name
-        }
-        NumberAnimation on opacity {
-            id: fade
-            running: false
-            from: 1
-            to: 0
-            duration: rectSettings.nBandMs
         }
     }
 }

@@ -323,6 +323,8 @@ ModalPopup {
 
             MessageLine {
                 id: messageLine
+                // The popup's own item, round the whole form: a column places its children.
+                page: form.parent
                 width: parent.width
                 height: 20 * popupFeedback.dp
                 verticalAlignment: Text.AlignVCenter
