@@ -409,13 +409,25 @@ private slots:
         QCOMPARE(QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden), names);
     }
 
-    // A picture named as another's part file: the one that ends first would be renamed over
-    // the other's part file and cached under the other's name. Each cached picture holds its
-    // own bytes, and no part file is left.
-    void partNameOfAnotherIsNoPartOfIt()
+    // Pictures of one answer fetched at once share no file: a picture named as another's part
+    // file, ending first, would be renamed over the other's part file and cached under the
+    // other's name. Each cached picture holds its own bytes, and no part file is left. A
+    // download left to the one writing its file is no failed request: it leaves no error file.
+    void picturesFetchedAtOnceShareNoFile_data()
     {
-        const QStringList names{"a.png", "a.png.part"};
-        QVERIFY(fetchCarousel(names, {800, 300}));
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("delaysMs");
+        QTest::newRow("one named as the other's part file")
+            << QStringList{"a.png", "a.png.part"} << QList<int>{800, 300};
+        QTest::newRow("one picture twice")
+            << QStringList{"a.png", "a.png"} << QList<int>{1500, 1500};
+    }
+
+    void picturesFetchedAtOnceShareNoFile()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, delaysMs);
+        QVERIFY(fetchCarousel(names, delaysMs));
         const QStringList cached = QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden);
         QVERIFY(!cached.isEmpty());
         for (const QString& qstrName : cached) {
@@ -423,6 +435,8 @@ private slots:
             QCOMPARE(readAll(cacheDir("carousel") + "/" + qstrName),
                      QByteArray::fromStdString(svgNamed(qstrName)));
         }
+        QCOMPARE(QDir(QCoreApplication::applicationDirPath()).entryList({"*_pictures_*.error"}),
+                 QStringList());
     }
 
     // An address whose name is empty, "." or ".." names a cache folder or the one above it:

@@ -97,7 +97,7 @@ void InterfaceProcBase::CurlDownloadFile(const std::string& urlHttp, std::string
                                          const std::string& strJumpUrl, bool bPicture)
 {
     if (urlHttp.empty()) {
-        saveErrorFile(strRelFolder + "_" + IntToStr(enumInter) + ".error",
+        saveErrorFile(strRelFolder + "_" + IntToStr(enumInter),
                       "The Url Of CurlDownloadFile Is Empty");
         return;
     }

@@ -65,6 +65,7 @@ public:
     std::int64_t m_nRequestError = 0; // libcurl result of the last transfer
     std::int64_t m_nMaxBytes = 0;     // form post answer, download or saved text: bound, 0 default
     bool m_bImageOnly = false;        // download: kept only when the body is an image
+    bool m_bDropped = false;          // download: last try dropped, another writes its file
     std::uint32_t m_bResult = 0;
     std::string m_strResult;
     std::string m_strValue;

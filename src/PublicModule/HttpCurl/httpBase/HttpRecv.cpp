@@ -6,9 +6,12 @@
 #include "PublicModule/HttpCurl/httpBase/HTTPEvent_KX.h"
 #include "PublicModule/HttpCurl/qtsingleapplication/CApp.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
+#include <QFile>
 
 #include <algorithm>
+#include <climits>
 
 #include <sys/stat.h>
 
@@ -31,6 +34,23 @@ std::string requestUrl(const HTTPEvent_KX* pEvent)
 bool isUnfitInName(char c)
 {
     return c == '/' || (static_cast<unsigned char>(c) < 0x20) || c == 0x7f;
+}
+
+// "<name>.error" while that fits in a file name. A longer one keeps as much of its start as
+// fits beside a digest of the whole, so that addresses alike at the start keep apart.
+QString errorFileName(const QString& qstrName)
+{
+    const QString qstrEnding = QStringLiteral(".error");
+    if (QFile::encodeName(qstrName + qstrEnding).size() <= NAME_MAX)
+        return qstrName + qstrEnding;
+    const QByteArray digest =
+        QCryptographicHash::hash(QFile::encodeName(qstrName), QCryptographicHash::Sha256);
+    const QString qstrTail = QLatin1Char('_') + QString::fromLatin1(digest.toHex()) + qstrEnding;
+    QString qstrCut = qstrName.left(NAME_MAX);
+    while (QFile::encodeName(qstrCut + qstrTail).size() > NAME_MAX ||
+           qstrCut.at(qstrCut.size() - 1).isHighSurrogate())
+        qstrCut.chop(1);
+    return qstrCut + qstrTail;
 }
 
 constexpr std::size_t kMaxDiagnosticBytes = 64 * 1024;
@@ -89,12 +109,13 @@ void HttpRecv::PostEventError(HTTPEvent_KX* pEvent)
     const std::string strUrl = requestUrl(pEvent);
     qDebug() << "PostEventError<->Interface" << strUrl.c_str() << "Failed";
     const std::string strBody = pEvent->m_strValue;
-    if (pEvent->m_nParam1 != 0 && !pEvent->m_bSecretAnswer) {
+    // A download left to another one writing its file asked nothing: it is no failed request.
+    if (pEvent->m_nParam1 != 0 && !pEvent->m_bSecretAnswer && !pEvent->m_bDropped) {
         qDebug() << strBody.c_str();
-        saveErrorFile(strUrl + ".error", strBody);
+        saveErrorFile(strUrl, strBody);
     }
     if (pEvent->m_nCmd == kDomainLookupCmd) {
-        saveErrorFile("GetDomian.error", strUrl + ":\n" + strBody);
+        saveErrorFile("GetDomian", strUrl + ":\n" + strBody);
         PostEvent(pEvent);
     }
     PostEventInterfaceErrorBase(pEvent);
@@ -104,7 +125,7 @@ void HttpRecv::saveErrorFile(std::string strName, const std::string& strText)
 {
     std::replace_if(strName.begin(), strName.end(), isUnfitInName, '_');
     const QString qstrFolder = StrToQstr(GetCurrentExe());
-    const QString qstrName = StrToQstr(strName);
+    const QString qstrName = errorFileName(StrToQstr(strName));
     const bool bSaved = CacheFolder(qstrFolder).write(qstrName, QByteArray(strText.c_str()),
                                                       S_IRUSR | S_IWUSR);
     qDebug() << qstrFolder + "/" + qstrName << (bSaved ? " Save Success" : " Save Failed");

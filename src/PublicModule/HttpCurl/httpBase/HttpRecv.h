@@ -33,7 +33,8 @@ public:
     void slotGetDomain(Json::Value answer);
 
 protected:
-    // Written in the program folder under the name, "/" and control characters replaced
-    // by "_", never through a link standing at it.
+    // Written in the program folder as "<name>.error", "/" and control characters in the
+    // name replaced by "_" and a name too long for a file cut to fit, never through a link
+    // standing at it.
     void saveErrorFile(std::string strName, const std::string& strText);
 };

@@ -193,7 +193,8 @@ bool WebInterface::DownloadFile(HTTPEvent_KX* pRecord, int nMode)
     std::unique_ptr<TargetClaim> pClaim;
     if (pRecord->m_bImageOnly) {
         pClaim = std::make_unique<TargetClaim>(pRecord->m_strFilePath);
-        if (!pClaim->owned()) {
+        pRecord->m_bDropped = !pClaim->owned();
+        if (pRecord->m_bDropped) {
             qDebug() << "download dropped, its target or part file is being written:"
                      << pRecord->m_strFilePath.c_str();
             return false;

@@ -3,6 +3,7 @@
 #include "SandboxClient.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <curl/curl.h>
+
+#include <climits>
 
 class tst_FaultsE2E : public QObject
 {
@@ -72,7 +75,8 @@ private slots:
     }
 
     // The file is named from the address, control characters replaced as "/" is, and is
-    // written in place of a link at its name, never through it.
+    // written in place of a link at its name, never through it. A name too long for a file
+    // is cut to fit.
     void failedRequestLeavesItsBodyInAnErrorFile_data()
     {
         QTest::addColumn<QByteArray>("route");
@@ -82,6 +86,8 @@ private slots:
         QTest::newRow("a link at its name") << QByteArray("/api/x") << "_api_x.error" << true;
         QTest::newRow("control characters in the address")
             << QByteArray("/api/x\n\x01\x7f") << "_api_x___.error" << false;
+        QTest::newRow("a name over 255 bytes") << "/api/x?" + QByteArray(300, 'q')
+                                               << "_api_x?" + QString(300, 'q') + ".error" << false;
     }
 
     void failedRequestLeavesItsBodyInAnErrorFile()
@@ -95,20 +101,28 @@ private slots:
         QVERIFY(m_client->service.script(script));
         QString qstrName = m_client->service.apiUrl() + name;
         qstrName.replace('/', '_');
-        const QString qstrPath = QCoreApplication::applicationDirPath() + "/" + qstrName;
         QVERIFY(qstrName.startsWith("http:__127.0.0.1:"));
-        QFile::remove(qstrPath);
+        // One that does not fit is found by its start.
+        const QStringList filter{QFile::encodeName(qstrName).size() > NAME_MAX
+                                     ? qstrName.left(100) + "*.error"
+                                     : qstrName};
+        QDir program(QCoreApplication::applicationDirPath());
+        for (const QString& qstrOld : program.entryList(filter, QDir::Files | QDir::System))
+            QVERIFY(program.remove(qstrOld));
         QTemporaryDir outside;
         if (link)
-            QVERIFY(QFile::link(outside.filePath("decoy"), qstrPath));
+            QVERIFY(QFile::link(outside.filePath("decoy"), program.filePath(qstrName)));
         HTTPEvent_KX* pRecord = loginRecord(1);
         pRecord->m_strInterface = route.toStdString();
         QVERIFY(!m_client->run(pRecord).bSuccess);
+        const QStringList written = program.entryList(filter, QDir::Files | QDir::System);
+        QCOMPARE(written.size(), 1);
+        const QString qstrPath = program.filePath(written[0]);
         QVERIFY(!QFileInfo(qstrPath).isSymLink());
         QVERIFY(!QFile::exists(outside.filePath("decoy")));
         QFile file(qstrPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        if (route == "/api/x")
+        if (!m_client->entries("/api/x").empty())
             QCOMPARE(file.readAll(), QByteArray("<html>not json</html>"));
         file.remove();
     }
