@@ -23,6 +23,12 @@
 namespace {
 
 constexpr int kRangeSize = 8;
+// The callback, API and spare API ports follow the range, drawn free with it. Not ports the
+// kernel hands out: a program that listens on port 0 or connects would take one while the
+// engine is not yet listening.
+constexpr int kHttpPortOffset = kRangeSize;
+constexpr int kApiPortOffset = kRangeSize + 1;
+constexpr int kSpareApiPortOffset = kRangeSize + 2;
 const char* const kPassword = "s3cret-engine-pass";
 const QString kRealEngine = QStringLiteral(QEL_BIN_DIR "/run/qeldrive");
 
@@ -123,6 +129,7 @@ private:
     std::unique_ptr<CountingInterfaceRecv> m_recv;
     std::unique_ptr<QSignalSpy> m_ui;
     ProxyGoProxy* m_pEngine = nullptr;
+    int m_nSpareApiPort = 0;
 
     static constexpr int kWaitMs = 10000 * QEL_TIME_FACTOR;
 
@@ -135,6 +142,13 @@ private:
         while (valuesOf(nType).size() < nCount && timer.elapsed() < nTimeoutMs)
             QTest::qWait(20);
         return valuesOf(nType).size() >= nCount;
+    }
+
+    // Never pid 0, which would be this test's own process group, ctest with it.
+    bool killEngine()
+    {
+        const qint64 nPid = m_pEngine->getEnginePid();
+        return nPid > 0 && ::kill(pid_t(nPid), SIGKILL) == 0;
     }
 
     // What the root window does after UI 27: polls the status, again on every 51, until 50
@@ -175,16 +189,17 @@ private slots:
     void init()
     {
         QVERIFY(placeEngine());
-        const int nRange = freeRange(kRangeSize);
+        const int nRange = freeRange(kSpareApiPortOffset + 1);
         QVERIFY(nRange > 0);
         m_param->SetUsername(QStringLiteral("alice"));
         m_param->setRadiusPass(QString::fromLatin1(kPassword));
         m_param->setBeginPort(nRange);
         m_param->setPortNumber(kRangeSize);
-        m_param->setHttpServerPort(freePort());
+        m_param->setHttpServerPort(nRange + kHttpPortOffset);
         m_param->setProxyRun(false);
         m_pEngine = ProxyGoProxy::GetInstance();
-        m_pEngine->setApiPort(freePort());
+        m_pEngine->setApiPort(nRange + kApiPortOffset);
+        m_nSpareApiPort = nRange + kSpareApiPortOffset;
         m_ui = std::make_unique<QSignalSpy>(m_recv.get(), &InterfaceProcBase::signal_SetUiData);
         clearLogged();
     }
@@ -265,7 +280,7 @@ private slots:
         QCOMPARE(pollStatus().last(), 501);
 
         // A new port restarts the engine there; "0" and the current port change nothing.
-        const int nNewPort = freePort();
+        const int nNewPort = m_nSpareApiPort;
         QSignalSpy reset(m_pEngine, &ProxyGoProxy::signal_ResetApiPort);
         QVERIFY(!m_pEngine->resetApiPort(QString::number(m_pEngine->getApiPort())));
         QVERIFY(!m_pEngine->resetApiPort(QStringLiteral("0")));
@@ -296,13 +311,13 @@ private slots:
         QVERIFY(waitForUi(27));
         for (int nKill = 1; nKill <= 3; ++nKill) {
             const qint64 nPid = m_pEngine->getEnginePid();
-            QVERIFY(::kill(pid_t(nPid), SIGKILL) == 0);
+            QVERIFY(killEngine());
             QVERIFY2(waitForUi(27, nKill + 1, (1000 << nKill) * QEL_TIME_FACTOR + kWaitMs),
                      qPrintable(QStringLiteral("restart %1").arg(nKill)));
             QVERIFY(m_pEngine->getEnginePid() != nPid);
             QVERIFY(m_param->getProxyRun());
         }
-        QVERIFY(::kill(pid_t(m_pEngine->getEnginePid()), SIGKILL) == 0);
+        QVERIFY(killEngine());
         QVERIFY(waitForUi(50));
         QCOMPARE(valuesOf(50), QList<int>{0});
         QVERIFY(!m_param->getProxyRun());

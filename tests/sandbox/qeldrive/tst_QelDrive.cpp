@@ -28,14 +28,14 @@ struct Answer
     std::string msg() const { return JsonRead::getString(json, "msg"); }
 };
 
-// A free port range of kRangeSize (checked by binding each port once). Starts are drawn
-// below the kernel's ephemeral range, where busy neighbouring tests do not crowd it.
-int freeRange()
+// size free ports in a row (checked by binding each port once). Starts are drawn below the
+// kernel's ephemeral range, where busy neighbouring tests do not crowd it.
+int freeRange(int size)
 {
     for (int attempt = 0; attempt < 200; ++attempt) {
         const int start = QRandomGenerator::global()->bounded(20000, 32000);
         bool free = true;
-        for (int port = start; port < start + kRangeSize && free; ++port) {
+        for (int port = start; port < start + size && free; ++port) {
             QTcpServer s;
             free = s.listen(QHostAddress::LocalHost, quint16(port));
         }
@@ -43,13 +43,6 @@ int freeRange()
             return start;
     }
     return 0;
-}
-
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
 }
 
 // The engine's descriptor count once two readings apart agree, as a connection just served
@@ -110,7 +103,6 @@ public:
 
     void startAsClient(int rangeStart, int udpPort, const QStringList& extra = {})
     {
-        m_nApiPort = freePort();
         start(arguments(rangeStart, udpPort) + extra);
     }
 
@@ -233,9 +225,13 @@ void tst_QelDrive::init()
     QVERIFY(m_pages.start() > 0);
     m_udp = std::make_unique<QUdpSocket>();
     QVERIFY(m_udp->bind(QHostAddress(QHostAddress::LocalHost), 0));
-    m_nRange = freeRange();
-    QVERIFY(m_nRange > 0);
+    // The API port is the one below the range. Not one the kernel hands out: a program that
+    // listens on port 0 or connects would take that while the drive is not yet listening.
+    const int apiPort = freeRange(kRangeSize + 1);
+    QVERIFY(apiPort > 0);
+    m_nRange = apiPort + 1;
     m_drive = std::make_unique<Drive>();
+    m_drive->m_nApiPort = apiPort;
 }
 
 void tst_QelDrive::cleanup()
@@ -422,7 +418,6 @@ void tst_QelDrive::badArgumentsExitWithStatus2()
     QFETCH(int, index);
     QFETCH(QString, replacement);
     QFETCH(QString, message);
-    m_drive->m_nApiPort = freePort();
     QStringList args = m_drive->arguments(m_nRange, m_udp->localPort());
     if (index < 0)
         args << replacement;
