@@ -746,7 +746,8 @@ Item {
         170: [popupEquipmentLine], 171: [popupEquipmentLine], 186: [popupEquipmentLine],
         187: [popupEquipmentLine],
         174: [rectEquipmentId], 175: [rectEquipmentId], 176: [rectEquipmentId],
-        178: [rectEquipmentId], 179: [rectEquipmentId], 188: [rectEquipmentId],
+        178: [rectEquipmentId], 179: [rectEquipmentId], 180: [rectEquipmentId],
+        188: [rectEquipmentId],
         177: [rectEquipmentId, popupEquipmentLine, popupBatchDisconnect]
     })
 
@@ -755,7 +756,6 @@ Item {
         135: [[rectFavoriteListID], 134],
         172: [[rectEquipmentId], 165],
         173: [[rectEquipmentId], 113],
-        180: [[rectEquipmentId], 113],
         185: [[popupEquipmentLine], 113]
     })
 

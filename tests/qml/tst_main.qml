@@ -317,7 +317,7 @@ TestCase {
             { tag: "165 proxy page", type: 165, value: 1, to: ["rectProxyListID"], as: 165 },
             { tag: "169 static page as 165", type: 169, value: 1, to: ["rectStaticProxyListID"], as: 165 },
             { tag: "172 as 165", type: 172, value: 0, to: ["rectEquipmentId"], as: 165 },
-            { tag: "180 as 113", type: 180, value: 0, to: ["rectEquipmentId"], as: 113 },
+            { tag: "180 device page", type: 180, value: 0, to: ["rectEquipmentId"], as: 180 },
             { tag: "185 as 113", type: 185, value: 0, to: ["popupEquipmentLine"], as: 113 },
             { tag: "177", type: 177, value: 0, as: 177,
               to: ["rectEquipmentId", "popupEquipmentLine", "popupBatchDisconnect"] },
