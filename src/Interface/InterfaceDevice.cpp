@@ -130,7 +130,10 @@ void InterfaceRecv::slotGetDeviceList(HTTPEvent_KX* pEvent)
     const int nValue = tagOf(pEvent);
     const QString qstrMsg = QString::fromStdString(answerMsg(pEvent));
     if (answerCode(pEvent) != 0) {
-        emit signal_SetUiData(kUiDeviceListRefused, QStringLiteral("stop"), Proxy_Equipment);
+        // The page tells this in place of an empty account, which it would otherwise look like.
+        emit signal_SetUiData(kUiDeviceListRefused,
+                              refusalText(pEvent, tr("The device list could not be loaded.")),
+                              Proxy_Equipment);
     } else {
         const Json::Value& retData = JsonRead::member(pEvent->m_jsValue, "ret_data");
         ProxyManager::GetInstance()->setDataJsonByProxyType(JsonRead::member(retData, "list"),
@@ -165,7 +168,7 @@ bool InterfaceRecv::reportDeviceFailure(HTTPEvent_KX* pEvent)
     const int nValue = tagOf(pEvent);
     switch (pEvent->m_nCmd) {
     case GET_DEVICE_LIST_RESULT:
-        emit signal_SetUiData(kUiDeviceListRefused, QStringLiteral("stop"), Proxy_Equipment);
+        emit signal_SetUiData(kUiDeviceListRefused, unreachableText(), Proxy_Equipment);
         emit signal_SetUiData(kUiDeviceListDone, QStringLiteral("enable"), nValue);
         return true;
     case GET_EQUIPMENT_LINE_LIST_RESULT:

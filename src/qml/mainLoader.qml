@@ -18,7 +18,7 @@ import "Window"
 // The main screen inside the frameless window: side bar, header, status and plan rows, the
 // page area and the overlays. It is the second level of the UI message router.
 // Relies on the root window's ids: window_main, globleParam, curlRecv, popupTips,
-// popupNotice, popupFeedback, openSans.
+// popupNotice, popupFeedback, popupUpdate, openSans.
 Item {
     id: mainLoader
     objectName: "mainLoader"
@@ -29,6 +29,8 @@ Item {
     // The page that last became visible writes its number here.
     property int nRectPage: 1
     property bool bShowMidImg: true
+    // The activity picture is to show once the update prompt closes.
+    property bool bActivityWaiting: false
     property bool bchecked: false
     property string strMiddleJump: ""
     property int nTipMs: 1000
@@ -558,7 +560,17 @@ Item {
         }
     }
 
-    // The activity picture after sign-in, over the darkened window.
+    // The activity picture after sign-in, over the darkened window. It would cover the update
+    // prompt's text and buttons: while the prompt is open it waits, and shows as it closes.
+    Connections {
+        target: popupUpdate
+        function onClosed() {
+            if (!mainLoader.bActivityWaiting)
+                return
+            mainLoader.bActivityWaiting = false
+            mainLoader.showActivity()
+        }
+    }
     ModalPopup {
         id: rect_MActivity
         objectName: "rect_MActivity"
@@ -746,7 +758,8 @@ Item {
         170: [popupEquipmentLine], 171: [popupEquipmentLine], 186: [popupEquipmentLine],
         187: [popupEquipmentLine],
         174: [rectEquipmentId], 175: [rectEquipmentId], 176: [rectEquipmentId],
-        178: [rectEquipmentId], 179: [rectEquipmentId], 188: [rectEquipmentId],
+        178: [rectEquipmentId], 179: [rectEquipmentId], 180: [rectEquipmentId],
+        188: [rectEquipmentId],
         177: [rectEquipmentId, popupEquipmentLine, popupBatchDisconnect]
     })
 
@@ -755,7 +768,6 @@ Item {
         135: [[rectFavoriteListID], 134],
         172: [[rectEquipmentId], 165],
         173: [[rectEquipmentId], 113],
-        180: [[rectEquipmentId], 113],
         185: [[popupEquipmentLine], 113]
     })
 
@@ -867,6 +879,9 @@ Item {
 
     function showActivity() {
         if (!bSignedIn || !bShowMidImg)
+            return
+        bActivityWaiting = popupUpdate.visible
+        if (bActivityWaiting)
             return
         var picture = DownloadManager.getQmlObjByKey("middle_img", 1)
         if (!picture)

@@ -558,6 +558,10 @@
 <context>
     <name>InterfaceRecv</name>
     <message>
+        <source>The device list could not be loaded.</source>
+        <translation>The device list could not be loaded.</translation>
+    </message>
+    <message>
         <source>The line list could not be loaded.</source>
         <translation>The line list could not be loaded.</translation>
     </message>

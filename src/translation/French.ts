@@ -558,6 +558,10 @@
 <context>
     <name>InterfaceRecv</name>
     <message>
+        <source>The device list could not be loaded.</source>
+        <translation>La liste des appareils n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
         <source>The line list could not be loaded.</source>
         <translation>La liste des lignes n&apos;a pas pu être chargée.</translation>
     </message>

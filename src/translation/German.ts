@@ -558,6 +558,10 @@
 <context>
     <name>InterfaceRecv</name>
     <message>
+        <source>The device list could not be loaded.</source>
+        <translation>Die Geräteliste konnte nicht geladen werden.</translation>
+    </message>
+    <message>
         <source>The line list could not be loaded.</source>
         <translation>Die Leitungsliste konnte nicht geladen werden.</translation>
     </message>

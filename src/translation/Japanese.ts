@@ -558,6 +558,10 @@
 <context>
     <name>InterfaceRecv</name>
     <message>
+        <source>The device list could not be loaded.</source>
+        <translation>デバイスリストを読み込めませんでした。</translation>
+    </message>
+    <message>
         <source>The line list could not be loaded.</source>
         <translation>回線リストを読み込めませんでした。</translation>
     </message>

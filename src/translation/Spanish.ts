@@ -558,6 +558,10 @@
 <context>
     <name>InterfaceRecv</name>
     <message>
+        <source>The device list could not be loaded.</source>
+        <translation>No se pudo cargar la lista de dispositivos.</translation>
+    </message>
+    <message>
         <source>The line list could not be loaded.</source>
         <translation>No se pudo cargar la lista de líneas.</translation>
     </message>

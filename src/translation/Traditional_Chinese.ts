@@ -558,6 +558,10 @@
 <context>
     <name>InterfaceRecv</name>
     <message>
+        <source>The device list could not be loaded.</source>
+        <translation>無法載入裝置清單。</translation>
+    </message>
+    <message>
         <source>The line list could not be loaded.</source>
         <translation>無法載入線路列表。</translation>
     </message>

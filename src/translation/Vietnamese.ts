@@ -558,6 +558,10 @@
 <context>
     <name>InterfaceRecv</name>
     <message>
+        <source>The device list could not be loaded.</source>
+        <translation>Không thể tải danh sách thiết bị.</translation>
+    </message>
+    <message>
         <source>The line list could not be loaded.</source>
         <translation>Không thể tải danh sách tuyến.</translation>
     </message>

@@ -278,18 +278,29 @@ private slots:
         QTEST(device(target[0])->getqjsonLine().value(target[1]).toVariant().toString(), "value");
     }
 
-    void listErrorStopsThenEnables()
+    // A refusal carries the service's reason, or ours when it gave none, and keeps the rows.
+    void listRefusalSaysWhyThenEnables_data()
     {
+        QTest::addColumn<QString>("msg");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the service's reason") << "busy" << "busy";
+        QTest::newRow("no reason") << "" << "The device list could not be loaded.";
+    }
+
+    void listRefusalSaysWhyThenEnables()
+    {
+        QFETCH(QString, msg);
+        QFETCH(QString, told);
         Json::Value script;
         script["route"] = "/api/client/get_device_list";
         script["mode"] = "body";
         script["body"]["code"] = 3;
-        script["body"]["msg"] = "busy";
+        script["body"]["msg"] = msg.toStdString();
         QVERIFY(m_service.script(script));
         QSignalSpy ui(m_recv.get(), &InterfaceProcBase::signal_SetUiData);
         QVERIFY(runAndWait([](InterfaceRecv& r) { r.pushGetDeviceList(2); }));
         QCOMPARE(ui.count(), 3);
-        QCOMPARE(ui.at(1), (QVariantList{180, "stop", 11}));
+        QCOMPARE(ui.at(1), (QVariantList{180, told, 11}));
         QCOMPARE(ui.at(2), (QVariantList{174, "enable", 2}));
         QCOMPARE(manager()->getEquipmentSize(), 5);
     }
@@ -301,7 +312,8 @@ private slots:
         QTest::addColumn<QVariantList>("ends"); // the last messages: code, text, value ...
         QTest::newRow("device list")
             << Call([](InterfaceRecv& r) { r.pushGetDeviceList(2); })
-            << "/api/client/get_device_list" << QVariantList{180, "stop", 11, 174, "enable", 2};
+            << "/api/client/get_device_list"
+            << QVariantList{180, InterfaceRecv::unreachableText(), 11, 174, "enable", 2};
         QTest::newRow("device lines")
             << Call([](InterfaceRecv& r) { r.pushGetEquipmentLineList(1, 0); })
             << "/api/get_line_list" << QVariantList{171, "enable", 1};

@@ -7,13 +7,15 @@ import Proxy.Param 1.0
 import Search.Param 1.0
 import "../../src/qml/Rect"
 import "../../src/qml/Popup"
+import "helpers"
 
 // The group control page against the stand-in service, through the real service object and
 // proxy store; the line and remark popups are recording stand-ins.
 TestCase {
     id: testCase
     name: "RectEquipment"
-    width: 1000
+    // The page area of the window at its size.
+    width: 976
     height: 640
     visible: true
     when: windowShown
@@ -23,7 +25,7 @@ TestCase {
     readonly property string listRoute: "/api/client/get_device_list"
     // What the root window and the main screen hand this page.
     readonly property var pageTypes: [0, 23, 40, 41, 110, 113, 123, 158, 165, 174, 175, 176, 177,
-                                      178, 179, 188]
+                                      178, 179, 180, 188]
     property bool bListEmptied: false
     // Every UI message the service object sent: [type, text, value].
     property var uiLog: []
@@ -50,6 +52,7 @@ TestCase {
         function windowInit(nMeal) { calls.push(nMeal) }
     }
     GlobleParam { id: globleParam }
+    MarkupProbe { id: probe }
     CurlInterfaceRecv {
         id: curlRecv
         onSignal_SetUiData: testCase.route(nType, qstrValue, nValue)
@@ -74,8 +77,6 @@ TestCase {
             ProxyManager.modifyParseListDataByProxyType(nValue, 0)
         } else if (nType === 172) {
             nType = 165
-        } else if (nType === 180) {
-            nType = 113
         }
         if (pageTypes.indexOf(nType) >= 0)
             rectEquipmentId.signal_SetUiData(nType, qstrValue, nValue)
@@ -302,32 +303,53 @@ TestCase {
         compare(codesOf(172).filter(function (n) { return n !== 1 }), [])
     }
 
-    // A connection the stand-in closes: each lock the request set comes off again.
+    // A connection the stand-in closes, or a refusal: each lock the request set comes off
+    // again, and the page says why. A list that did not come is not told as an empty account
+    // until a list comes (113, 175) or the list is cleared (23); the timer's refresh (no
+    // press) keeps the rows shown.
     function test_closedConnectionUnlocks_data() {
+        var unreachable = "The service could not be reached. Please try again."
+        var reason = "Your device plan has expired for this account; recharge it on the website or ask our support team to renew it."
+        var refusal = { "code": 3, "msg": reason }
         return [
-            { tag: "device list", route: "/api/client/get_device_list", press: "deviceRefreshButton" },
-            { tag: "save", route: "/api/client/save_device", press: "connectSwitch_DEV-E",
-              failure: "The service could not be reached. Please try again." }
+            { tag: "device list", route: listRoute, press: "deviceRefreshButton", failure: unreachable, rows: 0,
+              after: 113 },
+            { tag: "device list refused", route: listRoute, body: refusal, press: "deviceRefreshButton",
+              failure: reason, rows: 0, after: 175 },
+            { tag: "device list refused, then signed out", route: listRoute, body: refusal,
+              press: "deviceRefreshButton", failure: reason, rows: 0, after: 23 },
+            { tag: "device list refused with markup", route: listRoute, body: { "code": 3, "msg": probe.markup },
+              press: "deviceRefreshButton", failure: probe.markup, rows: 0, after: 113 },
+            { tag: "device list refused on the timer", route: listRoute, body: refusal, press: "",
+              failure: reason, rows: 5 },
+            { tag: "save", route: saveRoute, press: "connectSwitch_DEV-E", failure: unreachable, rows: 5 }
         ]
     }
     function test_closedConnectionUnlocks(data) {
-        verify(sandbox.script(JSON.stringify({ "route": data.route, "mode": "close", "times": -1 })))
-        click(data.press)
+        verify(sandbox.script(JSON.stringify(data.body ? { "route": data.route, "mode": "body", "body": data.body }
+                                                       : { "route": data.route, "mode": "close", "times": -1 })))
+        data.press ? click(data.press) : rectEquipmentId.refershDevice(1)
         tryVerify(function () { return requests(data.route).length > 0 }, 10000)
         tryVerify(function () {
             return unlocked() && !child("deviceBusyLayer").visible && !child("deviceProgress").running
         }, 20000)
         verify(child("deviceSearchButton").btnModel.enabled)
-        if (data.failure) {
-            compare([child("deviceNotice").text, child("deviceNotice").bSuccess], [data.failure, false])
-            verify(coversNoFilter(child("deviceNotice")))
+        compare([child("deviceNotice").text, child("deviceNotice").bSuccess], [data.failure, false])
+        verify(coversNoFilter(child("deviceNotice")))
+        compare(shownKeys().length, data.rows)
+        if (data.rows === 0) {
+            compare(child("emptyStateText").text, data.failure)
+            verify(probe.shownAsTyped(child("emptyStateText")))
+            verify(!child("tutorialLinkEmpty").visible)
+            rectEquipmentId.signal_SetUiData(data.after, "", rectEquipmentId.nOrigin)
+            compare(child("emptyStateText").text, "No devices are currently added")
         }
         sandbox.reset()
     }
 
     function coversNoFilter(notice) {
         var a = notice.mapToItem(rectEquipmentId, 0, 0, notice.width, notice.height)
-        return ["deviceCountryCombo", "deviceStatusCombo", "lineStatusCombo", "deviceSearchField",
+        return ["deviceTitle", "deviceCountryCombo", "deviceStatusCombo", "lineStatusCombo", "deviceSearchField",
                 "deviceSearchButton", "tutorialLink"].every(function (name) {
             var b = child(name).mapToItem(rectEquipmentId, 0, 0, child(name).width, child(name).height)
             return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y

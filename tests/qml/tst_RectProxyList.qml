@@ -13,7 +13,8 @@ import "helpers"
 TestCase {
     id: testCase
     name: "RectProxyList"
-    width: 1000
+    // The page area of the window at its size.
+    width: 976
     height: 600
     visible: true
     when: windowShown
@@ -174,10 +175,12 @@ TestCase {
     // the bar; a refusal (40) shows its reason, never "Successfully", and brings back no rows.
     // The empty list then tells the refusal's reason, not that nothing matched, until a list
     // arrives or a request starts; a binding's failure (40 with the list's value, once the
-    // request has ended) is told but is no reason of the list.
+    // request has ended) is told but is no reason of the list. A notice lies beside the bottom
+    // buttons, not under them, its whole text in it.
     function test_requestEnds_data() {
         var refused = [[40, "No balance", 1], [165, "enable", 1]]
         var nothing = "No proxy were found matching the results."
+        var reason = "Your Popular Plan has no IPs left for this location; recharge or choose another country"
         return [{ tag: "refused", bPage: false, messages: refused, notice: "No balance", rows: 0,
                   empty: "No balance" },
                 { tag: "next page refused", bPage: true, messages: refused, notice: "No balance", rows: 8,
@@ -192,6 +195,8 @@ TestCase {
                 { tag: "refused with markup", bPage: false,
                   messages: [[40, probe.markup, 1], [165, "enable", 1]], notice: probe.markup, rows: 0,
                   empty: probe.markup },
+                { tag: "refused at length", bPage: false, messages: [[40, reason, 1], [165, "enable", 1]],
+                  notice: reason, rows: 0, empty: reason },
                 { tag: "binding failed", bPage: false,
                   messages: [[165, "enable", 1], [40, "No free local port", 1]],
                   notice: "No free local port", rows: 0, empty: nothing }]
@@ -205,12 +210,25 @@ TestCase {
         verify(!page.progress.running)
         compare(page.resultNotice.text, data.notice)
         verify(data.notice === "" || !page.resultNotice.bSuccess)
+        tryVerify(function () { return data.notice === "" || besideTheButtons(page.resultNotice) })
         compare(listView.count, data.rows)
         compare(page.emptyNotice.visible, data.empty !== "")
         if (data.empty !== "") {
             compare(findChild(page, "emptyText").text, data.empty)
             verify(probe.shownAsTyped(findChild(page, "emptyText")))
         }
+    }
+
+    function besideTheButtons(notice) {
+        var box = notice.mapToItem(page, 0, 0, notice.width, notice.height)
+        var label = findChild(notice, "resultNoticeText")
+        return box.x >= 0 && label.x + label.contentWidth <= notice.width
+               && ["portForwardListButton1", "refreshButton1"].every(function (name) {
+            var button = findChild(page, name)
+            var b = button.mapToItem(page, 0, 0, button.width, button.height)
+            return box.x + box.width <= b.x || b.x + b.width <= box.x || box.y + box.height <= b.y
+                   || b.y + b.height <= box.y
+        })
     }
 
     // Sorted by IP: row 0 is 10.0.0.1 (state NY), row 1 is 10.0.0.2.

@@ -200,7 +200,9 @@ TestCase {
         compare(page.nBtnState, 1)
     }
 
-    // Any button makes the row current; the right one opens the row menu at the pointer.
+    // Any button makes the row current; the right one opens the row menu at the pointer. A
+    // refusal of what the menu asked for stays over the whole page: a press beside the bottom
+    // buttons, outside the list, is the user's next act there too.
     function test_rowMenu() {
         var item = rowItems()[0]
         mouseClick(item, 30, 10, Qt.RightButton)
@@ -213,6 +215,13 @@ TestCase {
         mouseClick(rowItems()[1], 30, 10)
         compare(popupForwared.opened.length, 1)
         verify(!item.bCurrent)
+        var notice = findChild(page, "resultNotice")
+        page.signal_SetUiData(40, "No free local port", 2)
+        wait(300)
+        compare(notice.opacity, 1)
+        mouseClick(page, 5, page.height - 5)
+        tryVerify(function () { return notice.opacity < 1 })
+        notice.opacity = 0
     }
 
     function test_locationSequence_data() { return sequences.sequences }

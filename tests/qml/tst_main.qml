@@ -185,9 +185,11 @@ TestCase {
         compare(findChild(login.contentItem, "usernameEditID").editModel.text, "alice")
     }
 
-    // The activity picture shows once per sign-in: again only after a sign-out.
+    // The activity picture shows once per sign-in: again only after a sign-out. Over the update
+    // prompt it waits, and shows as the prompt closes, once.
     function test_activityOncePerSignIn() {
         var activity = findChild(frame, "rect_MActivity")
+        var prompt = findChild(root, "popupUpdate")
         var shown = []
         for (var i = 0; i < 3; ++i) {
             if (i !== 1)
@@ -197,6 +199,18 @@ TestCase {
             activity.visible = false
         }
         compare(shown, [true, false, true])
+        frame.signal_SetUiData(23, "", 0)
+        send(10, "A newer version", 0)
+        tryCompare(prompt, "opened", true)
+        frame.signal_SetUiData(22, "", 1)
+        verify(!activity.visible)
+        prompt.windowQuit(-1)
+        tryCompare(activity, "visible", true)
+        activity.visible = false
+        prompt.windowInit(2)
+        prompt.windowQuit(-1)
+        tryCompare(prompt, "visible", false)
+        verify(!activity.visible)
     }
 
     // Plan cards: their balance texts; 22 checks the stored plan's card, 155 stops its
@@ -317,7 +331,7 @@ TestCase {
             { tag: "165 proxy page", type: 165, value: 1, to: ["rectProxyListID"], as: 165 },
             { tag: "169 static page as 165", type: 169, value: 1, to: ["rectStaticProxyListID"], as: 165 },
             { tag: "172 as 165", type: 172, value: 0, to: ["rectEquipmentId"], as: 165 },
-            { tag: "180 as 113", type: 180, value: 0, to: ["rectEquipmentId"], as: 113 },
+            { tag: "180 device page", type: 180, value: 0, to: ["rectEquipmentId"], as: 180 },
             { tag: "185 as 113", type: 185, value: 0, to: ["popupEquipmentLine"], as: 113 },
             { tag: "177", type: 177, value: 0, as: 177,
               to: ["rectEquipmentId", "popupEquipmentLine", "popupBatchDisconnect"] },

@@ -378,8 +378,10 @@ Item {
     ResultNotice {
         id: resultNotice
         objectName: "resultNotice"
-        // Beside the bottom bar, where it covers no row.
-        anchors.horizontalCenter: parent.horizontalCenter
+        // Beside the bottom bar, where it covers no row, and left of its buttons.
+        readonly property real nRoomRight: bottomBar.x - bottomBar.spacing
+        maxWidth: nRoomRight
+        x: xIn(0, nRoomRight)
         anchors.verticalCenter: bottomBar.verticalCenter
     }
 

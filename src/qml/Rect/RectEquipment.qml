@@ -39,6 +39,9 @@ Item {
 
     // No list request is out (the periodic refresh does not lock the buttons).
     property bool bRefreshReady: true
+    // Why the last list request brought no list: an empty list tells it rather than look like
+    // an account without devices. Forgotten when a list comes or the list is cleared.
+    property string strRefusal: ""
     readonly property var listModel: ProxyManager.getListModel(nOrigin)
     // Ticked rows among those listed: what a batch acts on (hidden rows keep their tick
     // but are left out).
@@ -198,6 +201,7 @@ Item {
     }
 
     function clearPage() {
+        strRefusal = ""
         searchField.editModel.text = ""
         signal_SetUiData(0, "clear", nOrigin)
         globleParam.nSelectedDevice = 0
@@ -229,9 +233,9 @@ Item {
             showDevices()
             if (n !== nOrigin)
                 return
+            strRefusal = ""
             progress.stop()
-            // A refused list arrives here as "stop".
-            if (s !== "stop" && listModel.count > 0)
+            if (listModel.count > 0)
                 notice.show(qsTr("Successfully") + globleParam.emptyString, true)
         },
         123: function (s, n) {
@@ -246,7 +250,10 @@ Item {
                 setRequestButtons(true)
         },
         175: function (s, n) {
-            if (n === nOrigin && ProxyManager.getSizeEquipmentAppend(nOrigin, 0) > 0)
+            if (n !== nOrigin)
+                return
+            strRefusal = ""
+            if (ProxyManager.getSizeEquipmentAppend(nOrigin, 0) > 0)
                 showDevices()
         },
         176: function (s, n) {
@@ -265,6 +272,13 @@ Item {
         179: function (s, n) {
             busyLabel.text = busyTextOf(n) + globleParam.emptyString
             busyLayer.visible = true
+        },
+        // The list refused or not reached: the rows held stay.
+        180: function (s, n) {
+            strRefusal = s
+            showDevices()
+            progress.stop()
+            notice.show(s, false)
         },
         188: function (s, n) { search(3) }
     })
@@ -348,6 +362,8 @@ Item {
         height: 28 * Theme.dp
 
         Text {
+            id: titleText
+            objectName: "deviceTitle"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Device List") + globleParam.emptyString
             color: "#042040"
@@ -356,6 +372,7 @@ Item {
             font.bold: true
         }
         AutoTextButton {
+            id: tutorialLink
             objectName: "tutorialLink"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
@@ -522,8 +539,10 @@ Item {
         Text {
             objectName: "emptyStateText"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: (globleParam.nEquipmentDataNumbs === 0 ? qsTr("No devices are currently added")
-                                                         : qsTr("No device matching search criteria found."))
+            textFormat: Text.PlainText
+            text: (rectEquipment.strRefusal
+                   || (globleParam.nEquipmentDataNumbs === 0 ? qsTr("No devices are currently added")
+                                                             : qsTr("No device matching search criteria found.")))
                   + globleParam.emptyString
             color: "#8C92AC"
             font.family: Theme.fontFamily
@@ -531,7 +550,7 @@ Item {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: globleParam.nEquipmentDataNumbs === 0
+            visible: rectEquipment.strRefusal === "" && globleParam.nEquipmentDataNumbs === 0
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Don't know how to add a device?") + globleParam.emptyString
@@ -607,8 +626,12 @@ Item {
     ResultNotice {
         id: notice
         objectName: "deviceNotice"
-        // In the title row, between the title and the tutorial link: it covers no filter.
-        anchors.horizontalCenter: parent.horizontalCenter
+        // In the title row, between the title and the tutorial link: it covers no filter and
+        // neither of them.
+        readonly property real nRoomLeft: titleRow.x + titleText.width + 16 * Theme.dp
+        readonly property real nRoomRight: titleRow.x + tutorialLink.x - 16 * Theme.dp
+        maxWidth: nRoomRight - nRoomLeft
+        x: xIn(nRoomLeft, nRoomRight)
         anchors.verticalCenter: titleRow.verticalCenter
     }
 
