@@ -293,11 +293,12 @@ private slots:
         const char* const szRoute = bArea ? "/api/get_area_list_v2" : "/api/get_isp_list";
         const QString qstrFile = bArea ? "country.json" : "isp.json";
         const unsigned nFixture = fixtureData(szRoute).size();
-        // A 36 MiB answer is parsed and encoded in about half a minute under the sanitizers.
+        // A 36 MiB answer is parsed, encoded and saved in some 20 s with the machine busy, and
+        // in over a minute with it loaded several times over.
         const auto askAndSettle = [this, bArea] {
             return m_recv->runAndSettle(
                 [bArea](InterfaceRecv& r) { bArea ? r.pushGetAreaListV2() : r.pushGetIspList(); },
-                4 * kWaitMs);
+                15 * kWaitMs);
         };
         QVERIFY(askAndSettle());
         QTRY_COMPARE_WITH_TIMEOUT(cacheFile(qstrFile).size(), nFixture, kWaitMs);

@@ -1,6 +1,7 @@
 // The service object's answer handlers, fed fabricated answer records: codes, start-up
 // chain, configuration, sign-in and session, failure dispatch, request timers and the job
 // pool. Requests it sends on its own go to a closed local port.
+#include "CountingInterfaceRecv.h"
 #include "EngineTestKit.h"
 
 #include "Interface/CConfig.h"
@@ -32,13 +33,13 @@ constexpr int kWaitMs = 10000 * QEL_TIME_FACTOR;
 const QByteArray kNotFound = "404 page not found";
 
 // The service object with its run count readable and its failed commands listed.
-class ServiceObject : public InterfaceRecv
+class ServiceObject : public CountingInterfaceRecv
 {
 public:
     void PostEventInterfaceError(HTTPEvent_KX* pEvent) override
     {
         failedCmds.append(static_cast<int>(pEvent->m_nCmd));
-        InterfaceRecv::PostEventInterfaceError(pEvent);
+        CountingInterfaceRecv::PostEventInterfaceError(pEvent);
     }
     std::int64_t signInRun() const { return m_nSignInRun; }
     QList<int> failedCmds;
@@ -85,6 +86,7 @@ class tst_InterfaceRecv : public QObject
 
 private:
     QTemporaryDir m_dir;
+    ClosedPort m_closed;
     std::unique_ptr<GlobleParam> m_param;
     std::unique_ptr<ServiceObject> m_recv;
 
@@ -111,10 +113,15 @@ private slots:
         QVERIFY(QDir::setCurrent(m_dir.path()));
         m_param.reset(new GlobleParam);
         m_recv.reset(new ServiceObject);
-        m_recv->SetLoginDomian("http://127.0.0.1:" + std::to_string(freePort()));
+        QVERIFY(m_closed.port() > 0);
+        m_recv->SetLoginDomian(m_closed.url());
     }
 
     void init() { m_recv->logOutStep(); }
+
+    // A request left running would log from its thread while QtTest moves to the next
+    // function, and its answer would land there.
+    void cleanup() { QVERIFY(m_recv->settle(kWaitMs)); }
 
     void answerCode_data()
     {

@@ -14,8 +14,14 @@
 #include <QTest>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 // A port nothing listens on once this returns.
 inline int freePort()
@@ -24,6 +30,39 @@ inline int freePort()
     probe.listen(QHostAddress::LocalHost);
     return probe.serverPort();
 }
+
+// A local port that refuses every connection at once while this lives: bound without
+// listening and without SO_REUSEADDR, so neither a neighbour's listener nor an outgoing
+// connection can take it meanwhile.
+class ClosedPort
+{
+public:
+    ClosedPort() : m_nFd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t nLength = sizeof(address);
+        auto* pAddress = reinterpret_cast<sockaddr*>(&address);
+        if (m_nFd >= 0 && ::bind(m_nFd, pAddress, nLength) == 0 &&
+            ::getsockname(m_nFd, pAddress, &nLength) == 0)
+            m_nPort = ntohs(address.sin_port);
+    }
+    ~ClosedPort()
+    {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+    // 0 when no port could be held.
+    int port() const { return m_nPort; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_nPort); }
+
+private:
+    int m_nFd;
+    int m_nPort = 0;
+};
 
 // nSize adjacent free ports (each bound once to check). Starts are drawn below the kernel's
 // ephemeral range by default, where busy neighbouring tests do not crowd it.

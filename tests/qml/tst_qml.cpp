@@ -416,7 +416,11 @@ int main(int argc, char** argv)
     // The tray and its menu are widgets.
     QApplication app(argc, argv);
     QmlTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, "qml", QUICK_TEST_SOURCE_DIR, &setup);
+    const int nStatus = quick_test_main_with_setup(argc, argv, "qml", QUICK_TEST_SOURCE_DIR, &setup);
+    // What the last screens handed to deleteLater goes now: no event loop runs again, and the
+    // leak check at exit would report it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return nStatus;
 }
 
 #include "tst_qml.moc"

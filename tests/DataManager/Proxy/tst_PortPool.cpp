@@ -66,6 +66,7 @@ class tst_PortPool : public QObject
 
 private:
     QTemporaryDir m_dir;
+    ClosedPort m_closed;
     std::unique_ptr<GlobleParam> m_param;
     std::unique_ptr<InterfaceRecv> m_recv;
     ProxyManager& proxies() { return *ProxyManager::GetInstance(); }
@@ -83,7 +84,8 @@ private slots:
         QVERIFY(QDir::setCurrent(m_dir.path()));
         m_param.reset(new GlobleParam);
         m_recv.reset(new InterfaceRecv);
-        m_recv->SetLoginDomian("http://127.0.0.1:" + std::to_string(freePort()));
+        QVERIFY(m_closed.port() > 0);
+        m_recv->SetLoginDomian(m_closed.url());
         m_param->SetUsername("pool_user");
         MySqllite::GetInstance()->createMySqllite("pool_user", 0);
     }

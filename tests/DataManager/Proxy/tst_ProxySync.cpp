@@ -63,6 +63,7 @@ class tst_ProxySync : public QObject
 
 private:
     QTemporaryDir m_dir;
+    ClosedPort m_closed;
     std::unique_ptr<GlobleParam> m_param;
     std::unique_ptr<InterfaceRecv> m_recv;
     QString m_qstrAccount;
@@ -93,8 +94,9 @@ private slots:
         QVERIFY(QDir::setCurrent(m_dir.path()));
         m_param.reset(new GlobleParam);
         m_recv.reset(new InterfaceRecv);
-        m_recv->SetLoginDomian("http://127.0.0.1:" + std::to_string(freePort()));
-        m_recv->SetVipDomian("http://127.0.0.1:" + std::to_string(freePort()));
+        QVERIFY(m_closed.port() > 0);
+        m_recv->SetLoginDomian(m_closed.url());
+        m_recv->SetVipDomian(m_closed.url());
     }
     // The uploads the edits sent finish, and their workers end, before the test does.
     void cleanupTestCase()

@@ -127,7 +127,8 @@ private slots:
         HTTPEvent_KX* pRecord = newRecord(108, REQUEST_NORMAL, &deleted);
         pRecord->m_DomainType = DOMAIN_LOCAL;
         m_recv->SetLocalDomian("http://127.0.0.1");
-        pRecord->m_strApiPort = std::to_string(freePort());
+        const ClosedPort closed;
+        pRecord->m_strApiPort = std::to_string(closed.port());
         pRecord->m_strInterface = "/api/socks/login";
         WebInterface::ThreadProc(pRecord);
         QVERIFY(m_recv->waitForReports(1));

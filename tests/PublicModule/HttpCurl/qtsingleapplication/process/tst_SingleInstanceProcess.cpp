@@ -18,6 +18,8 @@ namespace {
 // Quitting, however started, ends well before a hung transfer's own 20 s limit, and well
 // after what a busy machine adds.
 constexpr int kQuitBoundMs = 12000 * QEL_TIME_FACTOR;
+// What a start, a message or a record takes at most on a busy machine.
+constexpr int kWaitMs = 10000 * QEL_TIME_FACTOR;
 const QString kMainId = QStringLiteral("ui_qelproxy_main_abcxyz");
 // The run's own id for a primary in the shared /tmp keeps real clients and parallel runs out.
 const QString kPlainId = QStringLiteral("probe_plain_%1").arg(::getpid());
@@ -137,7 +139,7 @@ QProcessEnvironment TestSingleInstanceProcess::changed(const QStringList& change
 void TestSingleInstanceProcess::waitForPrimary(const QString& appId)
 {
     const QString socket = QtLocalPeer(nullptr, appId).getSocketPath();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), kWaitMs);
 }
 
 void TestSingleInstanceProcess::secondStartRaisesFirstAndLeaves()
@@ -155,14 +157,14 @@ void TestSingleInstanceProcess::secondStartRaisesFirstAndLeaves()
     QByteArray log;
     QTRY_VERIFY_WITH_TIMEOUT(
         (log += first->readAllStandardError()).contains("InterfaceRecvBase<->ResetAppState"),
-        3000 * QEL_TIME_FACTOR);
+        kWaitMs);
     QVERIFY(log.contains("raise_window_noop"));
     QCOMPARE(sendFromHere(kMainId,
                           R"({"objvalue":"198.51.100.4","operate":"notice_window_noop","type":3})"),
              QStringLiteral("ack"));
     QTRY_VERIFY_WITH_TIMEOUT(
         (log += first->readAllStandardError()).contains("InterfaceRecvBase<->setAppSendValue 3"),
-        3000 * QEL_TIME_FACTOR);
+        kWaitMs);
     QCOMPARE(first->state(), QProcess::Running);
 }
 
@@ -172,10 +174,10 @@ void TestSingleInstanceProcess::quietWithoutDebugging()
     QProcess* first = start(privateCopy(QEL_CLIENT_BIN), {});
     waitForPrimary(kMainId);
     QProcess* second = start(QEL_CLIENT_BIN, {"--debugging"});
-    QVERIFY(second->waitForFinished(5000 * QEL_TIME_FACTOR));
+    QVERIFY(second->waitForFinished(kWaitMs));
     QTest::qWait(300);
     first->terminate();
-    QVERIFY(first->waitForFinished(5000 * QEL_TIME_FACTOR));
+    QVERIFY(first->waitForFinished(kWaitMs));
     // Only the line written before the handler is installed may appear.
     const QByteArray errors = first->readAllStandardError().trimmed();
     const QList<QByteArray> lines = errors.split('\n');
@@ -189,17 +191,13 @@ void TestSingleInstanceProcess::printWritesRecordsToConout()
     QProcess* first = start(QEL_CLIENT_BIN, {"--print"});
     waitForPrimary(kMainId);
     QProcess* second = start(QEL_CLIENT_BIN, {});
-    QVERIFY(second->waitForFinished(5000 * QEL_TIME_FACTOR));
+    QVERIFY(second->waitForFinished(kWaitMs));
     QFile conout(m_tmp->path() + "/CONOUT$");
     QByteArray text;
-    for (int i = 0; i < 30 && !text.contains("raise_window_noop"); ++i) {
-        QTest::qWait(100);
-        if (conout.open(QIODevice::ReadOnly)) {
-            text = conout.readAll();
-            conout.close();
-        }
-    }
-    QVERIFY(text.contains("raise_window_noop"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        conout.open(QIODevice::ReadOnly) &&
+            (text = conout.readAll(), conout.close(), text.contains("raise_window_noop")),
+        kWaitMs);
     QCOMPARE(conout.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(text.contains("[Debug]"));
     QVERIFY(
@@ -216,15 +214,15 @@ void TestSingleInstanceProcess::secondPrintStartKeepsFirstRecords()
     QProcess* first = start(QEL_CLIENT_BIN, {"--print"});
     waitForPrimary(kMainId);
     QFile conout(m_tmp->path() + "/CONOUT$");
-    QTRY_VERIFY_WITH_TIMEOUT(conout.size() > 0, 3000 * QEL_TIME_FACTOR);
+    QTRY_VERIFY_WITH_TIMEOUT(conout.size() > 0, kWaitMs);
     QProcess* second = start(QEL_CLIENT_BIN, {"--print"});
-    QVERIFY(second->waitForFinished(5000 * QEL_TIME_FACTOR));
+    QVERIFY(second->waitForFinished(kWaitMs));
     QCOMPARE(second->exitCode(), 0);
     QByteArray text;
     QTRY_VERIFY_WITH_TIMEOUT(
         conout.open(QIODevice::ReadOnly) &&
             (text = conout.readAll(), conout.close(), text.contains("raise_window_noop")),
-        3000 * QEL_TIME_FACTOR);
+        kWaitMs);
     QVERIFY(text.startsWith("[Debug]"));
     QVERIFY(text.contains("AppRun..."));
     QVERIFY(first->readAllStandardOutput().isEmpty());
@@ -235,19 +233,19 @@ QString TestSingleInstanceProcess::sendFromHere(const QString& appId, const QStr
 {
     // This test process is not the primary, so its peer is a client like `update`.
     QtLocalPeer peer(nullptr, appId);
-    return peer.sendMessage(message, 500) ? QStringLiteral("ack") : QString();
+    return peer.sendMessage(message, kWaitMs) ? QStringLiteral("ack") : QString();
 }
 
 void TestSingleInstanceProcess::updateNoticeReachesUiAsMessage3()
 {
     QProcess* probe = start(QEL_PROBE_BIN, {"probe_notice"});
-    QVERIFY(probe->waitForReadyRead(10000));
+    QVERIFY(probe->waitForReadyRead(kWaitMs));
     QCOMPARE(probe->readLine().trimmed(), QByteArray("READY"));
 
     QCOMPARE(sendFromHere("probe_notice",
                           R"({"objvalue":"203.0.113.7","operate":"notice_window_noop","type":3})"),
              QStringLiteral("ack"));
-    QVERIFY(probe->waitForReadyRead(3000));
+    QVERIFY(probe->waitForReadyRead(kWaitMs));
     QCOMPARE(probe->readLine().trimmed(), QByteArray("UI 3 203.0.113.7"));
 
     // Only the IP check's notice reaches the screens; the raise below is the next line.
@@ -257,14 +255,14 @@ void TestSingleInstanceProcess::updateNoticeReachesUiAsMessage3()
     QCOMPARE(
         sendFromHere("probe_notice", QtSingleApplication::controlMessage(2, "raise_window_noop")),
         QStringLiteral("ack"));
-    QVERIFY(probe->waitForReadyRead(3000));
+    QVERIFY(probe->waitForReadyRead(kWaitMs));
     QCOMPARE(probe->readLine().trimmed(), QByteArray("RESET 1"));
 }
 
 void TestSingleInstanceProcess::buildGetsStartCountBackOverUdp()
 {
     QProcess* probe = start(QEL_PROBE_BIN, {"probe_build"});
-    QVERIFY(probe->waitForReadyRead(10000));
+    QVERIFY(probe->waitForReadyRead(kWaitMs));
 
     QUdpSocket udp;
     QVERIFY(udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
@@ -272,7 +270,7 @@ void TestSingleInstanceProcess::buildGetsStartCountBackOverUdp()
         QCOMPARE(sendFromHere("probe_build", QtSingleApplication::controlMessage(
                                                  2, "build_window_noop", udp.localPort())),
                  QStringLiteral("ack"));
-        QVERIFY(udp.hasPendingDatagrams() || udp.waitForReadyRead(3000));
+        QVERIFY(udp.hasPendingDatagrams() || udp.waitForReadyRead(kWaitMs));
         QByteArray data(static_cast<int>(udp.pendingDatagramSize()), '\0');
         QHostAddress from;
         udp.readDatagram(data.data(), data.size(), &from);
@@ -316,17 +314,17 @@ void TestSingleInstanceProcess::startsMeetByTheirFolders()
     for (const char* folder : {"runtime", "own", "tmp", "other"})
         QVERIFY(QDir(m_tmp->path()).mkdir(folder));
     QProcess* primary = start(QEL_PROBE_BIN, {kPlainId}, changed(first));
-    QVERIFY(primary->waitForReadyRead(10000));
+    QVERIFY(primary->waitForReadyRead(kWaitMs));
     QCOMPARE(primary->readLine().trimmed(), QByteArray("READY"));
 
     QProcess* later = start(QEL_PROBE_BIN, {kPlainId}, changed(second));
     if (meets) {
-        QVERIFY(later->waitForFinished(10000));
+        QVERIFY(later->waitForFinished(kWaitMs));
         QCOMPARE(later->exitCode(), 3);
-        QVERIFY(primary->waitForReadyRead(3000));
+        QVERIFY(primary->waitForReadyRead(kWaitMs));
         QCOMPARE(primary->readLine().trimmed(), QByteArray("RESET 1"));
     } else {
-        QVERIFY(later->waitForReadyRead(10000));
+        QVERIFY(later->waitForReadyRead(kWaitMs));
         QCOMPARE(later->readLine().trimmed(), QByteArray("READY"));
     }
 }
@@ -345,21 +343,21 @@ void TestSingleInstanceProcess::laterStartsMeetAPrimaryBeyondASquat()
     env.insert("XDG_RUNTIME_DIR", runtime);
     const QStringList args{"probe_squat"};
     QProcess* first = start(QEL_PROBE_BIN, args, env);
-    QVERIFY(first->waitForReadyRead(10000));
+    QVERIFY(first->waitForReadyRead(kWaitMs));
     QCOMPARE(first->readLine().trimmed(), QByteArray("READY"));
     QVERIFY(QFileInfo(tmp + own).isDir());
     QVERIFY(QFile::remove(runtime + own));
 
     QProcess* second = start(QEL_PROBE_BIN, args, env);
-    QVERIFY(second->waitForFinished(5000 * QEL_TIME_FACTOR));
+    QVERIFY(second->waitForFinished(kWaitMs));
     QCOMPARE(second->exitCode(), 3);
-    QVERIFY(first->waitForReadyRead(3000));
+    QVERIFY(first->waitForReadyRead(kWaitMs));
     QCOMPARE(first->readLine().trimmed(), QByteArray("RESET 1"));
 
     QtLocalPeer notice(nullptr, "probe_squat", {{"XDG_RUNTIME_DIR", runtime}, {"TMPDIR", tmp}});
     QVERIFY(notice.sendMessage(
-        R"({"objvalue":"203.0.113.9","operate":"notice_window_noop","type":3})", 500));
-    QVERIFY(first->waitForReadyRead(3000));
+        R"({"objvalue":"203.0.113.9","operate":"notice_window_noop","type":3})", kWaitMs));
+    QVERIFY(first->waitForReadyRead(kWaitMs));
     QCOMPARE(first->readLine().trimmed(), QByteArray("UI 3 203.0.113.9"));
 }
 
@@ -386,7 +384,7 @@ void TestSingleInstanceProcess::noFolderEndsWithReason()
     QVERIFY(QFile::remove(lock) && QDir().mkdir(lock));
     QVERIFY(QDir(m_tmp->path()).mkpath("deep/" + QString(100, 'd')));
     QProcess* client = start(QEL_CLIENT_PROBE_BIN, {}, changed(env));
-    QVERIFY(client->waitForFinished(5000 * QEL_TIME_FACTOR));
+    QVERIFY(client->waitForFinished(kWaitMs));
     QCOMPARE(client->exitStatus(), QProcess::NormalExit);
     QCOMPARE(client->exitCode(), 1);
     // The line written before the message handler is installed, then the reason.
@@ -407,7 +405,7 @@ void TestSingleInstanceProcess::lockAtSharedPathIsNotOurs()
     QVERIFY(planted.open(QIODevice::ReadWrite));
     QVERIFY(planted.lock(QtLP_Private::QtLockedFile::WriteLock, false));
     QProcess* probe = start(QEL_PROBE_BIN, {"probe_shared"});
-    QVERIFY(probe->waitForReadyRead(10000));
+    QVERIFY(probe->waitForReadyRead(kWaitMs));
     QCOMPARE(probe->readLine().trimmed(), QByteArray("READY"));
 }
 
@@ -444,7 +442,7 @@ void TestSingleInstanceProcess::quitDuringHungTransfersIsBounded()
     env.insert("QEL_TEST_API_URL", service.apiUrl());
     env.insert("QEL_TEST_RES_URL", service.resUrl());
     QProcess* probe = start(client, {"--x", "--stall", "--debugging"}, env);
-    QTRY_VERIFY_WITH_TIMEOUT(loggedAll(service.log(), routes), 10000 * QEL_TIME_FACTOR);
+    QTRY_VERIFY_WITH_TIMEOUT(loggedAll(service.log(), routes), kWaitMs);
 
     if (how.startsWith("SIG"))
         ::kill(static_cast<pid_t>(probe->processId()), how == "SIGTERM" ? SIGTERM : SIGINT);
@@ -510,7 +508,7 @@ void TestSingleInstanceProcess::updateEndToEnd()
     QCOMPARE(out, "UI 3 " + reply.toBase64() + "\n");
     QByteArray errors;
     QTRY_VERIFY_WITH_TIMEOUT((errors += probe->readAllStandardError()).contains("exe finished:"),
-                             5000 * QEL_TIME_FACTOR);
+                             kWaitMs);
     QVERIFY(errors.contains("exe finished: 0"));
     QVERIFY(errors.contains("ip check still running; none started"));
     const int nClosing = errors.indexOf("delete_window_noop");
@@ -559,7 +557,7 @@ void TestSingleInstanceProcess::updateWithoutClientEndsAtOnce()
     QElapsedTimer timer;
     timer.start();
     QProcess* update = start(QEL_UPDATE_BIN, args + QStringList{"--x"}, env);
-    QVERIFY(update->waitForFinished(5000 * QEL_TIME_FACTOR));
+    QVERIFY(update->waitForFinished(kWaitMs));
     QVERIFY2(timer.elapsed() < 3000 * QEL_TIME_FACTOR,
              qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(update->exitStatus(), QProcess::NormalExit);
