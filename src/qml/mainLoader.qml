@@ -167,6 +167,18 @@ Item {
         return null
     }
 
+    // A page shown in place of the page whose control had the keys ("go to use", the program
+    // menu's Go ProxyList) takes them at its first stop, as Tab reaches it: left with the
+    // hidden control, they show no ring and the next Tab starts again at the side bar.
+    onNShowPageChanged: Qt.callLater(handKeysOn)
+
+    function handKeysOn() {
+        var focused = Window.activeFocusItem
+        var page = Array.prototype.find.call(pageArea.children, function (item) { return item.visible })
+        if (focused && !focused.visible)
+            page.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     function checkEntry(nNumber) {
         var entry = sideEntry(nNumber)
         if (entry)

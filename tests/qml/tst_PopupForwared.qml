@@ -1,5 +1,6 @@
 //@sandbox
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import Curl.InterfaceRecv 1.0
 import Data.ListModel 1.0
@@ -7,6 +8,7 @@ import Globle.Param 1.0
 import Proxy.Param 1.0
 import "../../src/qml/Popup"
 import "../../src/qml/Window"
+import "helpers"
 
 // The row menu and its side popups against the real port pool and service object, inside a
 // main screen of the window's size.
@@ -21,6 +23,7 @@ TestCase {
     readonly property int nBegin: 41000
 
     GlobleParam { id: globleParam }
+    FocusProbe { id: focusProbe }
     property var ui: []
     CurlInterfaceRecv {
         id: curlRecv
@@ -97,10 +100,17 @@ TestCase {
             { tag: "today, other proxy", page: 2, other: true, shown: ["forwaredPort", "forwaredFavorite"] }
         ]
     }
+    // Left on its last entry, it opens again on its first, ringed.
     function test_entries(data) {
         mainLoader.nProxyType = data.page
         globleParam.bOtherProxy = data.other
+        openMenu(100, 100)
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        popupForwared.close()
         popupForwared.openAt(100, 100, true)
+        tryCompare(popupForwared, "opened", true)
+        verify(focusProbe.isIn(Window.activeFocusItem, entry(data.shown[0])), focusProbe.names(Window.activeFocusItem))
+        verify(focusProbe.ringShown(Window.activeFocusItem))
         var shown = ["forwaredConnect", "forwaredPort", "forwaredRange", "forwaredFavorite"]
             .filter(function (name) { return entry(name).visible })
         compare(shown, data.shown)

@@ -56,10 +56,10 @@ TestCase {
         ProxyGoProxy.nApiPort = Number(sandbox.apiUrl.split(":").pop())
         globleParam.nIpNums = 10
         globleParam.qstrInternalNetIP = "127.0.0.1"
-        proxyFixture.storeExtractionRecords(["10.8.0.1", "10.8.0.2"])
+        proxyFixture.storeExtractionRecords(["10.8.0.1", "10.8.0.2", "10.8.0.3"])
         ProxyManager.beginParseApiTodayListData()
         keys = ProxyManager.getDataType(2, 0).map(function (row) { return row.qstrSession })
-        compare(keys.length, 2)
+        compare(keys.length, 3)
     }
 
     function init() {
@@ -77,8 +77,10 @@ TestCase {
         child("forwardPortView").forceLayout()
     }
 
+    // Also from a row's button, whose row goes out of sight with the list.
     function test_escapeCloses() {
         openList()
+        verify(focusProbe.reach(testCase, Window.window, Qt.Key_Tab, child("copy" + nBegin), 10))
         keyClick(Qt.Key_Escape)
         tryCompare(forwardList, "opened", false)
     }
@@ -92,15 +94,30 @@ TestCase {
         verify(!child("forwardEmpty").visible)
     }
 
-    function test_freeOne() {
-        bind(0)
+    // Freeing keeps the row and hides its Free: the focus goes on to that row's Copy, ringed
+    // when Space freed it, rather than staying unseen with the hidden Free.
+    function test_freeOne_data() {
+        return [{ tag: "click", nIndex: 0, key: 0 },
+                { tag: "Space", nIndex: 0, key: Qt.Key_Space },
+                { tag: "Space on the last row", nIndex: 2, key: Qt.Key_Space }]
+    }
+    function test_freeOne(data) {
+        bind(data.nIndex)
         openList()
-        var free = child("free" + nBegin)
+        var qstrPort = String(nBegin + data.nIndex)
+        var free = child("free" + qstrPort)
         verify(free.visible)
         verify(!child("free" + (nBegin + 1)).visible)
-        mouseClick(free)
-        verify(!port(String(nBegin)).bUsed)
+        if (data.key) {
+            verify(focusProbe.reach(testCase, Window.window, Qt.Key_Tab, free, 10))
+            keyClick(data.key)
+        } else {
+            mouseClick(free)
+        }
         tryCompare(free, "visible", false)
+        tryVerify(function () { return focusProbe.isIn(Window.activeFocusItem, child("copy" + qstrPort)) })
+        compare(focusProbe.ringShown(Window.activeFocusItem), data.key !== 0)
+        verify(!port(qstrPort).bUsed)
         gc()
         compare(ProxyManager.getDataType(2, 0).filter(function (row) { return row.qstrPort !== "" }).length, 0)
         tryVerify(function () { return enginePaths().indexOf("/api/del_port_session") >= 0 }, 10000)

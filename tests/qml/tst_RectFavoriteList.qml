@@ -133,8 +133,11 @@ TestCase {
 
     // Space on a row's star takes the row off the list: the focus goes, ringed, to the star of
     // the row that took its place, of the row before when it was the last, or on past the list.
+    // The page hidden and shown again in between leaves the star its focus.
     function test_removedByKeyboard_data() {
         return [{ tag: "a middle row", nRows: 3, nRow: 1, focus: "collectCheck_3_1" },
+                { tag: "a middle row, the page hidden first", nRows: 3, nRow: 1, bHidden: true,
+                  focus: "collectCheck_3_1" },
                 { tag: "the last row", nRows: 3, nRow: 2, focus: "collectCheck_3_1" },
                 { tag: "the only row", nRows: 1, nRow: 0, focus: "goToUse" }]
     }
@@ -143,6 +146,10 @@ TestCase {
         var row = rowItems()[data.nRow]
         var session = row.row.qstrSession
         starOf(row).forceActiveFocus()
+        if (data.bHidden) {
+            page.visible = false
+            page.visible = true
+        }
         keyClick(Qt.Key_Space)
         tryVerify(function () { return !rowOf(session) })
         tryVerify(function () { return focusProbe.names(Window.activeFocusItem).split(" < ")[0] === data.focus })

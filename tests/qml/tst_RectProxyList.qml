@@ -279,19 +279,28 @@ TestCase {
     }
 
     // The wheel scrolls the row the keys focused so far that the list drops it: the keys stay
-    // with the list, and Tab goes on to a row shown rather than from the start of the window.
-    function test_focusedRowScrolledAway() {
+    // with the list, which stays where the wheel left it, and Tab (Shift+Tab) goes on to a row
+    // shown rather than back to that row or from either end of the window.
+    function test_focusedRowScrolledAway_data() {
+        return [{ tag: "Tab", key: Qt.Key_Tab, modifiers: Qt.NoModifier },
+                { tag: "Shift+Tab", key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier }]
+    }
+    function test_focusedRowScrolledAway(data) {
         var many = []
         for (var i = 1; i <= 60; ++i)
             many.push("10.1.0." + i)
         answer(many)
         globleParam.nHeadListState = 0
+        // No row chosen: the view keeps its current row though it is scrolled away.
+        listView.currentIndex = -1
         findChild(rowItem(0), "collectCheck").forceActiveFocus(Qt.TabFocusReason)
         for (var n = 0; n < 40 && !listView.atYEnd; ++n)
             mouseWheel(listView, listView.width / 2, listView.height / 2, 0, -120, Qt.NoButton, Qt.NoModifier, 10)
-        verify(listView.itemAtIndex(0) === null)
-        tryVerify(function () { return listView.activeFocus })
-        keyClick(Qt.Key_Tab)
+        tryVerify(function () { return page.Window.activeFocusItem === listView })
+        // What follows the focus falling back to the list runs after the event that dropped the row.
+        wait(0)
+        verify(page.Window.activeFocusItem === listView && listView.itemAtIndex(0) === null)
+        keyClick(data.key, data.modifiers)
         var focused = page.Window.activeFocusItem
         verify(focusProbe.isIn(focused, listView) && focusProbe.rowShown(listView, focused), String(focused))
     }

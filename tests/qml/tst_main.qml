@@ -591,7 +591,18 @@ TestCase {
             },
             call: "openUrlExternally"
         }
+        // An empty Favorite List's link opens the Proxy List, which takes the keys at its first box.
+        var goToUse = {
+            open: function () {
+                frame.checkEntry(3)
+                findChild(frame, "searchButton3").btnModel.forceActiveFocus(Qt.TabFocusReason)
+                return findChild(findChild(frame, "rectFavoriteListID"), "goToUse")
+            },
+            close: function () {},
+            landing: "countryCombo1"
+        }
         return [
+            { tag: "go to use, Space", link: goToUse, key: Qt.Key_Space },
             { tag: "update link, Space", link: header, key: Qt.Key_Space },
             { tag: "update link, Return", link: header, key: Qt.Key_Return },
             { tag: "site link, Space", link: site, key: Qt.Key_Space },
@@ -610,7 +621,11 @@ TestCase {
         var made = curl.called(data.link.call)
         data.link.close()
         verify(bReached && bRinged, probe.names(root.activeFocusItem))
-        compare(made.length, 1)
+        if (!data.link.landing)
+            return compare(made.length, 1)
+        var landing = findChild(frame, data.link.landing)
+        tryVerify(function () { return probe.isIn(root.activeFocusItem, landing) })
+        verify(probe.ringShown(root.activeFocusItem))
     }
 
     // Space on a plan card chooses it; the cards wait while the list is asked for, and the

@@ -98,9 +98,24 @@ Item {
         if (!view.visible || view.count === place.nCount || !isDropped(Window.window.activeFocusItem))
             return
         var row = rowAt(Math.min(place.nIndex, view.count - 1))
-        var target = (row && controlAt(row, place.nPlace)) || pastList(view, true)
-        if (target)
+        moveOn((row && controlAt(row, place.nPlace)) || pastList(view, true), true)
+    }
+
+    // A control hidden in its row (a port's Free once the port is freed) would keep the focus
+    // out of sight: it goes to the control now in its place, as above. A list hidden whole
+    // leaves the keys to what hid it: the focus chain is not walked from hidden items, where
+    // it may never end.
+    function hidden() {
+        if (view.visible)
+            moveOn(controlAt(rowOf(hooked), held.nPlace), held.bByKeys)
+    }
+
+    // Ringed when the control it replaces had the focus from the keys.
+    function moveOn(target, bByKeys) {
+        if (target && bByKeys)
             moveTo(target, true)
+        else if (target)
+            target.forceActiveFocus(Qt.MouseFocusReason)
     }
 
     function moveTo(item, bForward) {
@@ -181,6 +196,7 @@ Item {
             if (rowFocus.hooked) {
                 rowFocus.hooked.Keys.tabPressed.disconnect(rowFocus.tab)
                 rowFocus.hooked.Keys.backtabPressed.disconnect(rowFocus.backtab)
+                rowFocus.hooked.visibleChanged.disconnect(rowFocus.hidden)
                 rowFocus.hooked = null
                 if (rowFocus.held.bByKeys && rowFocus.isDropped(item))
                     Qt.callLater(rowFocus.takeBack, rowFocus.held)
@@ -193,6 +209,7 @@ Item {
                               nCount: rowFocus.view.count, bByKeys: item.focusReason !== Qt.MouseFocusReason }
             item.Keys.tabPressed.connect(rowFocus.tab)
             item.Keys.backtabPressed.connect(rowFocus.backtab)
+            item.visibleChanged.connect(rowFocus.hidden)
             rowFocus.arrive(item)
         }
     }

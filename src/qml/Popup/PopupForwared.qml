@@ -120,6 +120,9 @@ Popup {
     // It holds the keys while open: Tab goes round its entries, and no key reaches the rows
     // behind it.
     focus: true
+    // Opened for a row each time, it opens on its first entry, ringed, not on the one the keys
+    // left it on, so that Space acts where a new reader expects.
+    onOpened: (connectEntry.visible ? connectEntry : portEntry).btnModel.forceActiveFocus(Qt.TabFocusReason)
     onClosed: popupBindPortId.setBindInfo(mainLoader.nProxyType, 3)
 
     background: Rectangle {
