@@ -390,9 +390,9 @@ ApplicationWindow {
             curlRecv.signal_SetUiData(124, "set local ip", 0)
         },
         101: function (s, n) { ProxyManager.refreshPortByUser() },
-        110: function (s, n) { parseCatalogue(n, "Area"); loaderMain.emitItem(110, s, n) },
-        111: function (s, n) { parseCatalogue(n, "Isp"); loaderMain.emitItem(111, s, n) },
-        112: function (s, n) { parseCatalogue(n, "Zip"); loaderMain.emitItem(112, s, n) },
+        110: function (s, n) { parseCatalogue(110, n); loaderMain.emitItem(110, s, n) },
+        111: function (s, n) { parseCatalogue(111, n); loaderMain.emitItem(111, s, n) },
+        112: function (s, n) { parseCatalogue(112, n); loaderMain.emitItem(112, s, n) },
         113: function (s, n) {
             if (n === 1)
                 ProxyManager.beginRarseProxyListData()
@@ -466,13 +466,18 @@ ApplicationWindow {
 
     // Catalogue data is ready (110 areas, 111 operators, 112 postal codes): 0 reads it, 1
     // reads it anew, 2 reads it anew for the second (static) catalogue.
-    function parseCatalogue(nValue, strKind) {
+    function parseCatalogue(nType, nValue) {
+        var reads = {
+            110: [SearchManager.beginRarseAreaData, SearchManager.beginRarseAreaDataSecond],
+            111: [SearchManager.beginRarseIspData, SearchManager.beginRarseIspDataSecond],
+            112: [SearchManager.beginRarseZipData, SearchManager.beginRarseZipDataSecond]
+        }[nType]
         if (nValue === 0)
-            SearchManager["beginRarse" + strKind + "Data"]()
+            reads[0]()
         else if (nValue === 1)
-            SearchManager["beginRarse" + strKind + "Data"](true)
+            reads[0](true)
         else if (nValue === 2)
-            SearchManager["beginRarse" + strKind + "DataSecond"](true)
+            reads[1](true)
     }
 
     function renewStatic(qstrUrl, nValue) {

@@ -456,16 +456,32 @@ TestCase {
     function test_locationSequence(data) { sequences.runBar(testCase, data.steps) }
 
     // The pages share the catalogue's choices: the page shown searches with its own again.
-    function test_shownPageSearchesItsOwnChoices() {
+    // A hidden page holds none of the entries that a catalogue read or its reset deletes.
+    function test_shownPageSearchesItsOwnChoices_data() {
+        return [
+            { tag: "another page's country", hidden: function () { SearchManager.setCurrentCode("US", 1, 0) },
+              emptied: [], states: [] },
+            { tag: "a catalogue read", emptied: [1, 2, 3], states: [], hidden: function () {
+                proxyFixture.storeAreaList(1)
+                SearchManager.beginRarseAreaData(true)
+                page.signal_SetUiData(110, "", 0)
+            } },
+            { tag: "the filters reset", hidden: function () { page.signal_SetUiData(0, "", 1) },
+              emptied: [4, 5], states: ["California"] }
+        ]
+    }
+    function test_shownPageSearchesItsOwnChoices(data) {
         sequences.runBar(testCase, [sequences.sequences[1].steps[0]])
-        SearchManager.setCurrentCode("US", 1, 0)
+        var boxes = ["country", "state", "city", "isp", "zip"].map(function (name) { return findChild(page, name + "Combo1") })
         page.visible = false
+        data.hidden()
+        var held = data.emptied.map(function (nLevel) { return boxes[nLevel - 1].dataModel.length })
         page.visible = true
-        var state = findChild(page, "stateCombo1")
-        mouseClick(state.editTextModel)
+        compare(held, data.emptied.map(function () { return 0 }))
+        mouseClick(boxes[1].editTextModel)
         keyClick("C")
         keyClick("a")
-        compare(sequences.names(state.dataModel), [])
+        compare(sequences.names(boxes[1].dataModel), data.states)
         page.signal_SetUiData(0, "", 1)
     }
 }

@@ -7,7 +7,7 @@ import "../Style"
 // and clear to their owner (`levels`, a LocationLevels), which keeps the other levels in
 // step. Boxes that notify their page (`bNotifyPage`) send it 120 (reload states) after a
 // country and 121 (reload cities) after a country or state, by the page's origin, and emit
-// their signals.
+// their signals once the levels are in step.
 ComboBase {
     id: location
 
@@ -32,13 +32,18 @@ ComboBase {
     signal signal_ClickSel()
     signal signal_CodeChanged(string qstrCode)
 
-    function notifyPage(nLevel) {
+    function askPage(nLevel) {
         if (!bNotifyPage)
             return
         if (nLevel === 1)
             service.signal_SetUiData(120, "", nOrigin)
         if (nLevel === 1 || nLevel === 2)
             service.signal_SetUiData(121, "", nOrigin)
+    }
+
+    function tellPage() {
+        if (!bNotifyPage)
+            return
         signal_ClickSel()
         signal_CodeChanged(currentCode)
     }
@@ -68,18 +73,19 @@ ComboBase {
         storeCode("", typeFlag, 0)
     }
 
-    // A chosen entry still fits when a search for its name still finds its code.
-    function stillFits() {
-        var found = search(currentName, typeFlag, nOrigin)
-        for (var i = 0; i < found.length; ++i)
-            if (found[i].qstrCode === currentCode)
-                return true
-        return false
+    // Around the store of a choice or clear: the owner keeps the other levels in step with
+    // it and with what the catalogue answers it with.
+    function store(qstrCode, nType) {
+        if (levels)
+            levels.begin(typeFlag, qstrCode)
+        storeCode(qstrCode, nType, nOrigin)
     }
 
-    function narrowLevels(nCleared) {
+    function settle(nLevel) {
+        askPage(nLevel)
         if (levels)
-            levels.narrow(nCleared)
+            levels.settle()
+        tellPage()
     }
 
     defaultText: qsTr("e.g., US") + Theme.emptyString
@@ -87,11 +93,10 @@ ComboBase {
     onEntryChosen: {
         currentName = entry.qstrName
         currentCode = entry.qstrCode
-        storeCode(entry.qstrCode, entry.enumDataType, nOrigin)
+        store(entry.qstrCode, entry.enumDataType)
         if (bShowChoice)
             editTextModel.text = entry.qstrName
-        narrowLevels(0)
-        notifyPage(entry.enumDataType)
+        settle(entry.enumDataType)
     }
     onEdited: {
         currentCode = qstrText
@@ -101,10 +106,9 @@ ComboBase {
     }
     onWholeListAsked: if (search) dataModel = search("", typeFlag, nOrigin)
     onCleared: {
-        storeCode("", typeFlag, nOrigin)
+        store("", typeFlag)
         showMatches()
-        narrowLevels(typeFlag)
-        notifyPage(typeFlag)
+        settle(typeFlag)
         afterClear()
     }
 

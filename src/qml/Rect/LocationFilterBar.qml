@@ -74,32 +74,23 @@ Flow {
         ipSearch.editModel.text = ""
     }
 
-    function reloadsCatalogue(nValue) { return bAnyCatalogue || [0, 1, 2].indexOf(nValue) >= 0 }
-
     readonly property var locationActions: ({
-        0: function (s, n) { if (n === nOrigin) clearFilters() },
-        110: function (s, n) { if (reloadsCatalogue(n)) locationLevels.showMatches([1, 2, 3]) },
-        111: function (s, n) { if (reloadsCatalogue(n)) locationLevels.showMatches([4]) },
-        112: function (s, n) { if (reloadsCatalogue(n)) locationLevels.showMatches([5]) }
+        0: function (s, n) { if (n === nOrigin) clearFilters() }
     })
 
     // Acts on the location messages 0, 110-112 and 116-122; false for any other message.
     function handleLocationMessage(nType, qstrValue, nValue) {
-        var action = locationActions[nType]
-        if (action)
-            action(qstrValue, nValue)
-        return action !== undefined || locationLevels.take(nType, qstrValue)
+        return locationLevels.dispatch(locationActions, nType, qstrValue, nValue)
     }
 
     spacing: 8 * dp
-    // The page shown searches with its own choices.
-    onVisibleChanged: if (visible) handOver()
 
     LocationLevels {
         id: locationLevels
         boxes: bar.combos
         nOrigin: bar.nOrigin
         bShown: bar.visible
+        takesReload: function (nValue) { return bar.bAnyCatalogue || [0, 1, 2].indexOf(nValue) >= 0 }
     }
 
     Labelled {

@@ -87,9 +87,6 @@ Item {
     readonly property var handlers: ({
         0: function (s, n) { if (n === nOrigin) locationLevels.reset() },
         40: function (s, n) { if (visible) notice.show(s, false) },
-        110: function (s, n) { locationLevels.showMatches([1, 2, 3]) },
-        111: function (s, n) { locationLevels.showMatches([4]) },
-        112: function (s, n) { locationLevels.showMatches([5]) },
         113: function (s, n) {
             if (n === 6 || n === 7)
                 notice.show(qsTr("Successfully") + globleParam.emptyString, true)
@@ -99,18 +96,10 @@ Item {
         147: function (s, n) { timerAutoProgram.stop() }
     })
 
-    onSignal_SetUiData: {
-        var handler = handlers[nType]
-        if (handler)
-            handler(qstrValue, nValue)
-        else
-            locationLevels.take(nType, qstrValue)
-    }
+    onSignal_SetUiData: locationLevels.dispatch(handlers, nType, qstrValue, nValue)
     onVisibleChanged: {
         if (!visible)
             return
-        // The page shown searches with its own choices.
-        locationLevels.handOver()
         mainLoader.nRectPage = nOrigin
         if (programGrid.count === 0)
             reloadGrid()

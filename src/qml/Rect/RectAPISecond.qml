@@ -115,22 +115,12 @@ Item {
             popupPortForwardList.windowInit(0)
     }
 
-    function loadArea(nValue) {
+    // A read of the list catalogue (nValue 0) is the extraction page's own read too.
+    function readLevel(nType, nValue) {
+        var read = { 110: SearchManager.beginParseApiAreaData, 111: SearchManager.beginParseApiIspData,
+                     112: SearchManager.beginParseApiZipData }[nType]
         if (nValue === 0)
-            SearchManager.beginParseApiAreaData(true)
-        locationLevels.showMatches([1, 2, 3])
-    }
-
-    function loadIsp(nValue) {
-        if (nValue === 0)
-            SearchManager.beginParseApiIspData(true)
-        locationLevels.showMatches([4])
-    }
-
-    function loadZip(nValue) {
-        if (nValue === 0)
-            SearchManager.beginParseApiZipData(true)
-        locationLevels.showMatches([5])
+            read(true)
     }
 
     // UI messages by type; each gets (text, value).
@@ -138,9 +128,6 @@ Item {
         0: function (s, n) { if (n === nOrigin) reset() },
         40: function (s, n) { if (visible) notice.show(s, false) },
         50: function (s, n) { if (visible) notice.show(n === 1 ? qsTr("Successfully") : qsTr("Failed"), n === 1) },
-        110: function (s, n) { loadArea(n) },
-        111: function (s, n) { loadIsp(n) },
-        112: function (s, n) { loadZip(n) },
         113: function (s, n) {
             if (n !== nOrigin)
                 return
@@ -149,19 +136,8 @@ Item {
         }
     })
 
-    onSignal_SetUiData: {
-        var handler = handlers[nType]
-        if (handler)
-            handler(qstrValue, nValue)
-        else
-            locationLevels.take(nType, qstrValue)
-    }
-    onVisibleChanged: {
-        if (!visible)
-            return
-        locationLevels.handOver()
-        mainLoader.nRectPage = nOrigin
-    }
+    onSignal_SetUiData: locationLevels.dispatch(handlers, nType, qstrValue, nValue)
+    onVisibleChanged: if (visible) mainLoader.nRectPage = nOrigin
     Component.onCompleted: {
         showPort()
         refreshApiUrl(0)
@@ -190,6 +166,7 @@ Item {
         boxes: rectApiSecond.locationBoxes
         nOrigin: rectApiSecond.nOrigin
         bShown: rectApiSecond.visible
+        loadLevel: function (nType, nValue) { rectApiSecond.readLevel(nType, nValue) }
     }
 
     component Caption: Text {

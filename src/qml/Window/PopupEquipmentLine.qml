@@ -78,12 +78,13 @@ ModalPopup {
     }
 
     // A code of the catalogue shows as its entry's name; any other text as it is. Either is
-    // held as a choice, which a choice above it lets go of when it no longer fits.
+    // held as a choice, let go of when a level it depends on changes.
     function showCode(combo, qstrCode) {
         var qstrName = SearchManager.getEquipmentNameByKey(qstrCode, combo.typeFlag)
         combo.currentCode = qstrCode
         combo.currentName = qstrName !== "" ? qstrName : qstrCode
         combo.editTextModel.text = combo.currentName
+        locationLevels.mark(combo.typeFlag, qstrCode)
     }
 
     readonly property var catalogueCodes: ["qstrEquipmentCurrentCountryCode", "qstrEquipmentCurrentStateCode",
@@ -91,13 +92,13 @@ ModalPopup {
 
     function showChoice(combo) { showCode(combo, SearchManager[catalogueCodes[combo.typeFlag - 1]]) }
 
-    // The levels' entries are made anew for the plan (strKind "Area", "Isp" or "Zip"): their
-    // boxes let go of the old ones first, then show the choice handed in by its name.
-    function loadLevels(levels, strKind) {
-        levels.forEach(function (nLevel) { combos[nLevel - 1].dataModel = [] })
-        SearchManager["beginRarseEquipment" + strKind + "Data"](currentMeal, true)
+    // The plan's level of message 110 (areas), 111 (operators) or 112 (postal codes); the
+    // boxes then show the choice handed in by its name.
+    function readLevel(nType) {
+        var read = { 110: SearchManager.beginRarseEquipmentAreaData, 111: SearchManager.beginRarseEquipmentIspData,
+                     112: SearchManager.beginRarseEquipmentZipData }[nType]
+        read(currentMeal, true)
         combos.forEach(showChoice)
-        locationLevels.offer()
     }
 
     function loadPlaces() {
@@ -248,15 +249,6 @@ ModalPopup {
             if (nValue === nOrigin)
                 notice(qstrValue, false)
             break
-        case 110:
-            loadLevels([1, 2, 3], "Area")
-            break
-        case 111:
-            loadLevels([4], "Isp")
-            break
-        case 112:
-            loadLevels([5], "Zip")
-            break
         case 113:
             equipmentLineHistory.signal_SetUiData(113, qstrValue, nValue)
             break
@@ -301,7 +293,7 @@ ModalPopup {
             equipmentLineHistory.bCheckEnabled = nValue === 1
             break
         default:
-            locationLevels.take(nType, qstrValue)
+            locationLevels.take(nType, qstrValue, nValue)
         }
     }
 
@@ -373,10 +365,15 @@ ModalPopup {
         boxes: popupEquipmentLine.combos
         nOrigin: popupEquipmentLine.nOrigin
         bShown: popupEquipmentLine.visible
+        bHandOverWhenShown: false
+        loadLevel: function (nType) { popupEquipmentLine.readLevel(nType) }
         followCountry: function () {
+            SearchManager.refreshEquipmentStateByCountry(nOrigin)
+            SearchManager.refreshEquipmentCityByCountry(nOrigin)
             SearchManager.refreshEquipmentIspByCountry(nOrigin)
             SearchManager.refreshEquipmentZipByCountry(nOrigin)
         }
+        followState: function () { SearchManager.refreshEquipmentCityByCountry(nOrigin) }
         clearLists: function () {
             SearchManager.clearEquipmentIspByProxyType(nOrigin)
             SearchManager.clearEquipmentZipByProxyType(nOrigin)

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import Search.Param 1.0
 
 // Location choices made through a page's five boxes (country first) as a person makes them:
-// typed text and a click on the row of the open list, or a click on a box's clear icon.
+// typed text (left as typed, or followed by a click on the row of the open list), or a
+// click on a box's clear icon.
 // After each step: the boxes' texts, the rows some of them offer, and their codes. The
 // catalogue's messages to the page (116-122, by its origin) reach it from `service` as the
 // main screen routes them.
@@ -49,6 +50,25 @@ Item {
               codes: ["FR", "", "", "Orange", ""], offers: { 3: ["Paris"], 4: ["Orange"] } },
             { act: "clear", level: 1, holds: ["", "", "", "", ""], codes: ["", "", "", "", ""],
               offers: {} }
+        ] },
+        { tag: "a state typed over a chosen one kept over an operator choice, the operator over the same state chosen again", steps: [
+            { act: "pick", level: 2, typed: "Fra", name: "Île-de-France",
+              holds: ["France", "Île-de-France", "", "", ""], codes: ["FR", "IDF", "", "", ""], offers: {} },
+            { act: "type", level: 2, typed: "New", holds: ["France", "New", "", "", ""],
+              codes: ["FR", "New", "", "", ""], offers: {} },
+            { act: "pick", level: 4, typed: "Ora", name: "Orange", holds: ["France", "New", "", "Orange", ""],
+              codes: ["FR", "New", "", "Orange", ""], offers: {} },
+            { act: "pick", level: 2, typed: "Fra", name: "Île-de-France",
+              holds: ["France", "Île-de-France", "", "Orange", ""], codes: ["FR", "IDF", "", "Orange", ""], offers: {} },
+            { act: "clear", level: 1, holds: ["", "", "", "", ""], codes: ["", "", "", "", ""], offers: {} }
+        ] },
+        { tag: "a typed operator let go when a city choice re-selects the country", steps: [
+            { act: "type", level: 4, typed: "Ora", holds: ["", "", "", "Ora", ""],
+              codes: ["", "", "", "Ora", ""], offers: {} },
+            { act: "pick", level: 3, typed: "Par", name: "Paris",
+              holds: ["France", "Île-de-France", "Paris", "", ""], codes: ["FR", "IDF", "PAR", "", ""],
+              offers: { 4: ["Orange"] } },
+            { act: "clear", level: 1, holds: ["", "", "", "", ""], codes: ["", "", "", "", ""], offers: {} }
         ] }
     ]
 
@@ -62,6 +82,15 @@ Item {
             { act: "pick", level: 4, typed: "Com", name: "Comcast",
               holds: ["United States", "", "", "Comcast", ""], codes: ["US", "", "", "Comcast", ""],
               offers: { 5: ["10001"] } }
+        ] },
+        { tag: "an operator and a postal code the catalogue does not know handed in, kept over a city choice",
+          line: ["FR", "IDF", "VER", "Free", "78000"], steps: [
+            { act: "pick", level: 3, typed: "Par", name: "Paris",
+              holds: ["France", "Île-de-France", "Paris", "Free", "78000"],
+              codes: ["FR", "IDF", "PAR", "Free", "78000"], offers: {} },
+            { act: "pick", level: 1, typed: "Uni", name: "United States",
+              holds: ["United States", "", "", "", ""], codes: ["US", "", "", "", ""],
+              offers: { 4: ["Comcast", "AT&T"], 5: ["10001"] } }
         ] }
     ]
 
@@ -103,6 +132,7 @@ Item {
         return result
     }
 
+    // act: "pick" (type, then click the named row), "type" (and leave it) or "clear".
     function act(t, box, step) {
         if (step.act === "clear") {
             t.mouseClick(t.findChild(box, "comboClear"))
@@ -111,6 +141,8 @@ Item {
         t.mouseClick(box.editTextModel)
         t.keyClick(Qt.Key_A, Qt.ControlModifier)
         step.typed.split("").forEach(function (qstrKey) { t.keyClick(qstrKey) })
+        if (step.act === "type")
+            return
         var nRow = names(box.dataModel).indexOf(step.name)
         t.verify(nRow >= 0, step.name + " is offered")
         var rows = box.comboBoxModel.contentItem
