@@ -55,7 +55,7 @@ void addLocalIconName(QJsonObject& entry, const QString& qstrPrefix, bool bOwnFo
     const QString qstrName = CacheFolder::fileNameOf(qstrUrl);
     if (qstrName.isEmpty())
         return;
-    WebRecv::keepCachedFile(sideBarFolder() + qstrName);
+    WebRecv::keepCachedFile(sideBarFolder() + qstrName, WebRecv::kPictureMaxBytes);
     if (bOwnFolder)
         entry.insert(qstrPrefix + QStringLiteral("_local"), qstrName);
     if (onIcon)

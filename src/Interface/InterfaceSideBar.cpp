@@ -127,12 +127,12 @@ void InterfaceRecv::slotpushDownloadSidePic(HTTPEvent_KX*)
 // The picture joins the slides of its carousel the moment it is there.
 void InterfaceRecv::slotDownCarouselImage(HTTPEvent_KX* pEvent)
 {
-    if (keepCachedFile(StrToQstr(pEvent->m_strFilePath)))
+    if (keepCachedFile(StrToQstr(pEvent->m_strFilePath), kPictureMaxBytes))
         SearchManager::GetInstance()->refreshShownImages();
 }
 
 void InterfaceRecv::slotDownMidImage(HTTPEvent_KX* pEvent)
 {
-    if (keepCachedFile(StrToQstr(pEvent->m_strFilePath)))
+    if (keepCachedFile(StrToQstr(pEvent->m_strFilePath), kPictureMaxBytes))
         emit signal_SetUiData(kUiMiddleImage, QString(), 0);
 }

@@ -323,9 +323,9 @@ private slots:
         QCOMPARE(pManager->getMiddleParam(1), fileUrl("alpha.png"));
     }
 
-    // What stands at a picture's name and is not a picture file of ours is gone before the
-    // screens get its address, and the picture is fetched: a FIFO stops whoever opens it,
-    // a folder would stop every download.
+    // What stands at a picture's name and is not a picture file of ours within the download
+    // cap is gone before the screens get its address, and the picture is fetched: a FIFO
+    // stops whoever opens it, a folder would stop every download.
     void plantedEntryIsReplaced_data()
     {
         QTest::addColumn<QString>("folder");
@@ -336,6 +336,8 @@ private slots:
                                           << "folder";
         QTest::newRow("carousel, another user's file") << "carousel"
                                                        << "owner";
+        QTest::newRow("carousel, over the download cap") << "carousel"
+                                                         << "large";
         QTest::newRow("activity, FIFO") << "activity"
                                         << "fifo";
         QTest::newRow("side bar, FIFO") << "column"
@@ -363,6 +365,9 @@ private slots:
         else if (planted == "owner")
             QVERIFY(WebRecv::writeFileAtomically(qstrCached, "x") &&
                     ::chown(path.constData(), kNobody, kNobody) == 0);
+        else if (planted == "large")
+            QVERIFY(WebRecv::writeFileAtomically(
+                qstrCached, QByteArray(int(WebRecv::kPictureMaxBytes + 1), 'x')));
         QTemporaryDir user;
         const QString qstrUserFile = user.filePath("letter.png");
         if (planted == "link") {

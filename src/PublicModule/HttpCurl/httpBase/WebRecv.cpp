@@ -644,7 +644,7 @@ void WebRecv::removeEntry(const QString& qstrPath)
         CacheFolder(folderOf(qstrPath)).remove(qstrName);
 }
 
-bool WebRecv::keepCachedFile(const QString& qstrPath)
+bool WebRecv::keepCachedFile(const QString& qstrPath, qint64 nMaxBytes)
 {
     const QString qstrName = CacheFolder::fileNameOf(qstrPath);
     if (qstrName.isEmpty())
@@ -655,7 +655,7 @@ bool WebRecv::keepCachedFile(const QString& qstrPath)
     };
     if (!folder.look(qstrName, info))
         return false;
-    if (isOwnRegularFile(info) && info.st_size > 0)
+    if (isOwnRegularFile(info) && info.st_size > 0 && info.st_size <= nMaxBytes)
         return true;
     folder.remove(qstrName);
     return false;

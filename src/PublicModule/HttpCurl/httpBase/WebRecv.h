@@ -156,12 +156,15 @@ public:
     // a folder goes with what it holds. A name CacheFolder::fileNameOf refuses (one that
     // would name the folder itself or the one above it) removes nothing.
     static void removeEntry(const QString& qstrPath);
+    // The largest picture downloaded into a cache, or kept there.
+    static constexpr qint64 kPictureMaxBytes = 8LL * 1024 * 1024;
     // A file cached at the path is used only when it is a non-empty regular file of this
-    // user (a link is not followed). Anything else there is removed so that it is made
-    // again: a FIFO, which blocks whoever opens it until a writer comes; a folder, which no
-    // download can replace; a link; another user's file. True when the file is kept; a
-    // refused name is never kept and removes nothing.
-    static bool keepCachedFile(const QString& qstrPath);
+    // user of at most nMaxBytes (a link is not followed). Anything else there is removed so
+    // that it is made again: a FIFO, which blocks whoever opens it until a writer comes; a
+    // folder, which no download can replace; a link; another user's file; a file larger
+    // than what is downloaded there. True when the file is kept; a refused name is never
+    // kept and removes nothing.
+    static bool keepCachedFile(const QString& qstrPath, qint64 nMaxBytes);
     static qint64 getFileSize(const QString& qstrPath);
     static bool MakeDirectory(const std::string& strDirectory);
     bool DeleteFileSelf(const QString& path);
