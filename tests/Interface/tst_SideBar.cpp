@@ -129,16 +129,16 @@ private slots:
         QCOMPARE(columnSpy.count(), 1);
     }
 
-    // A cache that is not the user's own regular file within the answer's cap, or lies in
-    // another user's folder, is read as none; the next answer replaces it, as it does a
-    // folder standing at its name, and what a link led to stays as it was.
+    // A cache that is not the user's own regular file within the bound, or lies in another
+    // user's folder, is read as none; the next answer replaces it, as it does a folder
+    // standing at its name, and what a link led to stays as it was.
     void unfitCacheIsReadAsNoneAndReplaced_data()
     {
         QTest::addColumn<QString>("planted");
         QTest::newRow("link to a file of the user") << "link";
         QTest::newRow("another user's file") << "owner";
         QTest::newRow("another user's folder") << "folder owner";
-        QTest::newRow("over the answer cap") << "large";
+        QTest::newRow("one byte past the bound") << "large";
         QTest::newRow("a folder") << "folder";
     }
 
@@ -147,7 +147,7 @@ private slots:
         QFETCH(QString, planted);
         if (planted.contains("owner") && ::getuid() != 0)
             QSKIP("only root can give a file to another user");
-        writeCache(planted == "large" ? m_cache + QByteArray(16 << 20, ' ') : m_cache);
+        writeCache(m_cache);
         const QByteArray path = QFile::encodeName(cachePath());
         QTemporaryDir outside;
         const QString qstrDecoy = outside.filePath("decoy.ini");
@@ -161,6 +161,13 @@ private slots:
                      0);
         else if (planted == "folder")
             QVERIFY(QFile::remove(cachePath()) && QDir().mkpath(cachePath() + "/inside"));
+        else if (planted == "large") {
+            // What follows the encoded text is not read by the decoding.
+            QFile file(cachePath());
+            QVERIFY(file.open(QIODevice::Append) &&
+                    file.write(QByteArray(int(GlobleParam::kSideBarMaxBytes + 1 - file.size()),
+                                          '\n')) > 0);
+        }
         const auto decoy = [&qstrDecoy] {
             QFile file(qstrDecoy);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -357,29 +364,62 @@ private slots:
         QCOMPARE(nextStart.getSideBarRow(), rows);
     }
 
-    void refusedColumnAnswerChangesNothing_data()
+    // A refused answer changes nothing. An answer shown is saved when its file stays within
+    // the bound the next start reads: one just at it is read back, one past it leaves the
+    // file as it was.
+    void columnAnswerSavedWithinTheBound_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("refused") << QByteArray(R"({"code": 1, "ret_data": [{"pos": 1}]})");
-        QTest::newRow("data not an array") << QByteArray(R"({"code": 0, "ret_data": {"pos": 1}})");
-        QTest::newRow("not an object") << QByteArray("404 page not found");
+        QTest::addColumn<bool>("bShown");
+        QTest::addColumn<bool>("bSaved");
+        QTest::newRow("refused") << QByteArray(R"({"code": 1, "ret_data": [{"pos": 1}]})") << false
+                                 << false;
+        QTest::newRow("data not an array")
+            << QByteArray(R"({"code": 0, "ret_data": {"pos": 1}})") << false << false;
+        QTest::newRow("not an object") << QByteArray("404 page not found") << false << false;
+        // One column, its address padding the saved text to the largest that fits the bound.
+        const auto entriesOf = [](std::size_t nPad) {
+            Json::Value entries(Json::arrayValue);
+            entries[0]["pos"] = 1;
+            entries[0]["jump_url"] = std::string(nPad, 'j');
+            return entries;
+        };
+        const std::size_t nLaidOut = entriesOf(0).toStyledString().size();
+        const auto fileSize = [nLaidOut](std::size_t nPad) {
+            return qint64(
+                Encryption::GetInstance()->encode(std::string(nLaidOut + nPad, 'j')).size());
+        };
+        std::size_t nPad = Encryption::largestPlainFor(GlobleParam::kSideBarMaxBytes) - nLaidOut;
+        while (fileSize(nPad + 1) <= GlobleParam::kSideBarMaxBytes)
+            ++nPad;
+        QCOMPARE(fileSize(nPad), GlobleParam::kSideBarMaxBytes);
+        for (const std::size_t nPast : {0, 1}) {
+            Json::Value answer;
+            answer["code"] = 0;
+            answer["ret_data"] = entriesOf(nPad + nPast);
+            QTest::newRow(nPast ? "file one past the bound" : "file at the bound")
+                << QByteArray::fromStdString(answer.toStyledString()) << true << !nPast;
+        }
     }
 
-    void refusedColumnAnswerChangesNothing()
+    void columnAnswerSavedWithinTheBound()
     {
         QFETCH(QByteArray, text);
+        QFETCH(bool, bShown);
+        QFETCH(bool, bSaved);
         writeCache(m_cache);
         GlobleParam param;
         param.initSideBar();
+        const QJsonArray before = param.getSideBarColumn();
         InterfaceRecv recv;
         QSignalSpy spy(&param, &GlobleParam::jsonSideBarColumnChanged);
 
         recv.slotGetColumn(answer(COLUMN_RESULT, text).get());
-        QCOMPARE(spy.count(), 0);
-        QCOMPARE(param.getSideBarColumn().size(), 2);
-        std::string strCache;
-        QVERIFY(CConfig::ReadFileText(cachePath(), strCache));
-        QCOMPARE(Encryption::GetInstance()->decode(strCache), m_cache.toStdString());
+        QCOMPARE(spy.count(), int(bShown));
+        QCOMPARE(param.getSideBarColumn().size(), bShown ? 1 : 2);
+        GlobleParam nextStart;
+        nextStart.initSideBar();
+        QCOMPARE(nextStart.getSideBarColumn(), bSaved ? param.getSideBarColumn() : before);
     }
 
     void middleImageShownOnlyOnceOnDisk()

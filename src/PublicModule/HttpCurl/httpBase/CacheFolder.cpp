@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -142,27 +143,28 @@ bool synced(int fd)
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
-// Reads to the end, stopping as soon as more than nMaxBytes came: the file may have grown
-// since its size was taken.
+// Reads to the end a file of at most nMaxBytes, counting the size it had when looked at (a
+// larger one is never read) or what has come, as it may have grown since.
 CacheFolder::Read readAtMost(int fd, qint64 nSize, qint64 nMaxBytes, QByteArray& content)
 {
     QByteArray bytes;
-    bytes.reserve(int(nSize));
     char chunk[16384];
-    for (;;) {
+    for (qint64 nThere = nSize; nThere <= nMaxBytes;
+         nThere = std::max(nSize, qint64(bytes.size()))) {
+        if (bytes.capacity() < nSize)
+            bytes.reserve(int(nSize));
         const ssize_t nRead = ::read(fd, chunk, sizeof chunk);
         if (nRead < 0 && errno == EINTR)
             continue;
         if (nRead < 0)
             return CacheFolder::Read::Refused;
-        if (nRead == 0)
-            break;
-        if (bytes.size() + nRead > nMaxBytes)
-            return CacheFolder::Read::TooLarge;
+        if (nRead == 0) {
+            content.swap(bytes);
+            return CacheFolder::Read::Whole;
+        }
         bytes.append(chunk, int(nRead));
     }
-    content.swap(bytes);
-    return CacheFolder::Read::Whole;
+    return CacheFolder::Read::TooLarge;
 }
 
 } // namespace
@@ -273,8 +275,7 @@ CacheFolder::Read CacheFolder::read(const QString& qstrName, qint64 nMaxBytes,
     struct stat info;
     Read result = Read::Refused;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid())
-        result = info.st_size > nMaxBytes ? Read::TooLarge
-                                          : readAtMost(fd, info.st_size, nMaxBytes, content);
+        result = readAtMost(fd, info.st_size, nMaxBytes, content);
     ::close(fd);
     return result;
 }
