@@ -5,6 +5,7 @@
 #include "Interface/GlobleParam.h"
 #include "Interface/InterfaceRecv.h"
 #include "PublicModule/HttpCurl/features/Encryption.h"
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 #include "PublicModule/HttpCurl/httpBase/HTTPEvent_KX.h"
 #include "PublicModule/HttpCurl/httpBase/MyThreadPoolBase.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,7 +26,6 @@
 namespace {
 
 constexpr int kWaitMs = 10000 * QEL_TIME_FACTOR;
-const uid_t kNobody = 65534;
 
 // A finished request as the dispatch hands it to its handler; text that is not JSON
 // arrives as a JSON string, like a "404 page".
@@ -93,7 +94,11 @@ private:
                                    .replace("@", "https://cdn.example/");
 
 private slots:
-    void init() { QDir(QCoreApplication::applicationDirPath() + "/temp").removeRecursively(); }
+    void init()
+    {
+        QDir(QCoreApplication::applicationDirPath() + "/temp").removeRecursively();
+        CacheFolder::expectOwners(::getuid(), ::getuid());
+    }
 
     void cleanupTestCase()
     {
@@ -130,8 +135,9 @@ private slots:
     }
 
     // A cache that is not the user's own regular file within the bound, or lies in another
-    // user's folder, is read as none; the next answer replaces it, as it does a folder
-    // standing at its name, and what a link led to stays as it was.
+    // user's folder, is read as none, and an answer names no icon file in such a folder; the
+    // next answer replaces it, as it does a folder standing at its name, and what a link led
+    // to stays as it was.
     void unfitCacheIsReadAsNoneAndReplaced_data()
     {
         QTest::addColumn<QString>("planted");
@@ -145,23 +151,14 @@ private slots:
     void unfitCacheIsReadAsNoneAndReplaced()
     {
         QFETCH(QString, planted);
-        if (planted.contains("owner") && ::getuid() != 0)
-            QSKIP("only root can give a file to another user");
         writeCache(m_cache);
-        const QByteArray path = QFile::encodeName(cachePath());
         QTemporaryDir outside;
         const QString qstrDecoy = outside.filePath("decoy.ini");
-        if (planted == "link")
+        if (planted == "link") {
             QVERIFY(QFile::rename(cachePath(), qstrDecoy) && QFile::link(qstrDecoy, cachePath()));
-        else if (planted == "owner")
-            QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
-        else if (planted == "folder owner")
-            QCOMPARE(::chown(QFile::encodeName(QFileInfo(cachePath()).path()).constData(),
-                             kNobody, kNobody),
-                     0);
-        else if (planted == "folder")
+        } else if (planted == "folder") {
             QVERIFY(QFile::remove(cachePath()) && QDir().mkpath(cachePath() + "/inside"));
-        else if (planted == "large") {
+        } else if (planted == "large") {
             // What follows the encoded text is not read by the decoding.
             QFile file(cachePath());
             QVERIFY(file.open(QIODevice::Append) &&
@@ -175,8 +172,17 @@ private slots:
         const QByteArray decoyBefore = decoy();
 
         GlobleParam param;
+        // Another user's: the test's own file or folders count as another's.
+        const uid_t nUser = ::getuid();
+        CacheFolder::expectOwners(planted == "owner" ? nUser + 1 : nUser,
+                                  planted == "folder owner" ? nUser + 1 : nUser);
         param.initSideBar();
-        QVERIFY(param.getSideBarColumn().isEmpty());
+        const bool bRead = !param.getSideBarColumn().isEmpty();
+        param.applySideBar(QJsonDocument::fromJson(m_cache).array(), [](const QString&) {});
+        const bool bIconNamed = param.getSideBarColumn().at(0)["left_img_local"].isString();
+        CacheFolder::expectOwners(nUser, nUser);
+        QVERIFY(!bRead);
+        QCOMPARE(bIconNamed, planted != "folder owner");
         InterfaceRecv recv;
         recv.slotGetColumn(
             answer(COLUMN_RESULT, R"({"code": 0, "ret_data": [{"pos": 1, "jump_url": "j"}]})")

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -63,9 +64,13 @@ bool removeAt(int dirFd, const char* szName, int nDepth)
     return ::unlinkat(dirFd, szName, bFolder ? AT_REMOVEDIR : 0) == 0 || errno == ENOENT;
 }
 
+// The owners CacheFolder::expectOwners names.
+std::atomic<uid_t> s_fileOwner{::getuid()};
+std::atomic<uid_t> s_folderOwner{::getuid()};
+
 bool isOwnFolder(const struct stat& info)
 {
-    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
+    return S_ISDIR(info.st_mode) && info.st_uid == s_folderOwner;
 }
 
 int openOwnFolder(int parentFd, const char* szName)
@@ -168,6 +173,17 @@ CacheFolder::Read readAtMost(int fd, qint64 nSize, qint64 nMaxBytes, QByteArray&
 }
 
 } // namespace
+
+void CacheFolder::expectOwners(uid_t nFileOwner, uid_t nFolderOwner)
+{
+    s_fileOwner = nFileOwner;
+    s_folderOwner = nFolderOwner;
+}
+
+bool CacheFolder::isUsersFile(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == s_fileOwner;
+}
 
 bool CacheFolder::isBelowProgram(const QString& qstrFolder)
 {
@@ -274,7 +290,7 @@ CacheFolder::Read CacheFolder::read(const QString& qstrName, qint64 nMaxBytes,
         return errno == ENOENT ? Read::Missing : Read::Refused;
     struct stat info;
     Read result = Read::Refused;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid())
+    if (::fstat(fd, &info) == 0 && isUsersFile(info))
         result = readAtMost(fd, info.st_size, nMaxBytes, content);
     ::close(fd);
     return result;

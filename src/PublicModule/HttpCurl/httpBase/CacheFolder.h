@@ -32,6 +32,12 @@ public:
     // The part file of the file at the path, in the same folder.
     static QString partPathOf(const QString& qstrPath);
 
+    // Whose regular files and folders the caches take for this user's: getuid()'s, unless a
+    // test names other owners, so that its own files or folders count as another user's.
+    static void expectOwners(uid_t nFileOwner, uid_t nFolderOwner);
+    // Whether `info` (from lstat or fstat) shows a regular file of this user.
+    static bool isUsersFile(const struct stat& info);
+
     // Without bMake, a folder on the way that is missing or not a folder of this user
     // leaves this closed, so nothing is looked at or removed through it. With it (to write
     // in the folder), such a folder is replaced by a new one of this user (0700) first.

@@ -616,11 +616,6 @@ bool WebRecv::IsHaveFile(const QString& path)
     return info.exists() && info.size() > 0;
 }
 
-bool WebRecv::isOwnRegularFile(const struct stat& info)
-{
-    return S_ISREG(info.st_mode) && info.st_uid == ::getuid();
-}
-
 namespace {
 
 // The folder part of a path whose name passed CacheFolder::fileNameOf.
@@ -655,7 +650,7 @@ bool WebRecv::keepCachedFile(const QString& qstrPath, qint64 nMaxBytes)
     };
     if (!folder.look(qstrName, info))
         return false;
-    if (isOwnRegularFile(info) && info.st_size > 0 && info.st_size <= nMaxBytes)
+    if (CacheFolder::isUsersFile(info) && info.st_size > 0 && info.st_size <= nMaxBytes)
         return true;
     folder.remove(qstrName);
     return false;

@@ -17,7 +17,6 @@ class QDesktopServices;
 class QUrl;
 class QDir;
 class QFileInfo;
-struct stat;
 
 // The process-wide client state (domains, product names, version, language, session)
 // plus the small helpers the whole program uses, and the abstract receiver of finished
@@ -150,8 +149,6 @@ public:
     // Files. The static ones hold no state, so they serve code that may run without a receiver.
     std::string GetCurrentExe();
     static bool IsHaveFile(const QString& path);
-    // Whether `info` (from lstat or fstat) shows a regular file of this user.
-    static bool isOwnRegularFile(const struct stat& info);
     // Removes whatever stands at the path through its CacheFolder, never following a link:
     // a folder goes with what it holds. A name CacheFolder::fileNameOf refuses (one that
     // would name the folder itself or the one above it) removes nothing.
