@@ -70,8 +70,13 @@ public:
     Read read(const QString& qstrName, qint64 nMaxBytes, QByteArray& content) const;
     // Replaces what stands at the name (a link itself, never what it leads to) by a file
     // of the content and mode, only once every byte is written: a failed write leaves what
-    // was there as it was.
+    // was there as it was. The content goes to a temporary file beside it, which the write
+    // holds locked until it is renamed or removed.
     bool write(const QString& qstrName, const QByteArray& content, mode_t nMode) const;
+    // Removes the temporary files that writes cut short (a kill, a crash) left in the
+    // folder: regular files of this user under such a name that no running write holds,
+    // whichever process it runs in.
+    void removeLeftovers() const;
 
 private:
     bool takes(const QString& qstrName) const;

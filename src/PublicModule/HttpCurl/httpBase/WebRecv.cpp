@@ -656,6 +656,16 @@ bool WebRecv::keepCachedFile(const QString& qstrPath, qint64 nMaxBytes)
     return false;
 }
 
+void WebRecv::removeSaveLeftovers()
+{
+    const QString qstrProgram = QCoreApplication::applicationDirPath();
+    CacheFolder(qstrProgram).removeLeftovers();
+    const QString qstrTemp = qstrProgram + QStringLiteral("/temp/");
+    for (const QString& qstrName :
+         QDir(qstrTemp).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        CacheFolder(qstrTemp + qstrName).removeLeftovers();
+}
+
 qint64 WebRecv::getFileSize(const QString& qstrPath)
 {
     const QFileInfo info(qstrPath);

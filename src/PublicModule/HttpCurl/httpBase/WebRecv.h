@@ -162,6 +162,9 @@ public:
     // than what is downloaded there. True when the file is kept; a refused name is never
     // kept and removes nothing.
     static bool keepCachedFile(const QString& qstrPath, qint64 nMaxBytes);
+    // At a start: removes what saves cut short left (CacheFolder::removeLeftovers) in the
+    // folders saves write in, the program folder (error files) and each folder of its temp.
+    static void removeSaveLeftovers();
     static qint64 getFileSize(const QString& qstrPath);
     static bool MakeDirectory(const std::string& strDirectory);
     bool DeleteFileSelf(const QString& path);
