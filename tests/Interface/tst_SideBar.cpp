@@ -371,8 +371,8 @@ private slots:
     }
 
     // A refused answer changes nothing. An answer shown is saved when its file stays within
-    // the bound the next start reads: one just at it is read back, one past it leaves the
-    // file as it was.
+    // the bound the next start reads: one just at it is read back, the next larger one (four
+    // bytes past it, as an encoded file's size is a multiple of four) leaves the file as it was.
     void columnAnswerSavedWithinTheBound_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -58,7 +58,7 @@ private:
     // when a removal met a save's file and every save ended whole.
     static bool startBesideSaves(const QString& qstrTarget)
     {
-        constexpr int kSaves = 100;
+        constexpr int kSaves = 1000;
         std::atomic<int> nSaved{0};
         std::atomic<bool> bDone{false};
         std::thread saves([&] {
