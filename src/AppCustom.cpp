@@ -10,6 +10,7 @@
 #include "Interface/GlobleParam.h"
 #include "Interface/InterfaceRecv.h"
 #include "Interface/ProxyGoProxy.h"
+#include "PublicModule/HttpCurl/httpBase/WebRecv.h"
 #include "PublicModule/HttpCurl/registerBase/FieldCheck.h"
 #include "PublicModule/HttpCurl/registerBase/LineDraw.h"
 
@@ -42,9 +43,11 @@ void CAppCustom::RegisterCpp()
     qmlRegisterType<BrowserWndModel>("Data.ListModel", 1, 0, "BrowserWndModel");
 }
 
+// Before any save of this run: what a save cut short by a kill or a crash left is removed.
 void CAppCustom::InitApp()
 {
     qDebug() << "AppCustom<->InitApp";
+    WebRecv::removeSaveLeftovers();
 }
 
 // A quit by the tray or by a signal closes no window, so the settings are saved here; after

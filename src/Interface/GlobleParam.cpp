@@ -6,7 +6,6 @@
 #include "PublicModule/HttpCurl/features/JsonRead.h"
 #include "PublicModule/HttpCurl/globleBase/CppDataBase.h"
 #include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
-#include "PublicModule/HttpCurl/httpBase/HttpCurl.h"
 #include "PublicModule/HttpCurl/httpBase/WebRecv.h"
 
 #include <QCoreApplication>
@@ -55,7 +54,7 @@ void addLocalIconName(QJsonObject& entry, const QString& qstrPrefix, bool bOwnFo
     const QString qstrName = CacheFolder::fileNameOf(qstrUrl);
     if (qstrName.isEmpty())
         return;
-    WebRecv::keepCachedFile(sideBarFolder() + qstrName);
+    WebRecv::keepCachedFile(sideBarFolder() + qstrName, WebRecv::kPictureMaxBytes);
     if (bOwnFolder)
         entry.insert(qstrPrefix + QStringLiteral("_local"), qstrName);
     if (onIcon)
@@ -271,13 +270,27 @@ QString GlobleParam::sideBarCachePath()
     return sideBarFolder() + kSideBarCacheName;
 }
 
-// Bounded as the answer it was saved from is: a larger file, or anything but a regular file
-// of the user, is read as none and replaced by the next answer.
+// The file is the encoded answer, about twice the answer's size, so the answer's own cap
+// does not bound it. One bound serves the save and the read, so what is saved is read back:
+// an answer whose file would pass it is shown but not saved, and the file before it stays.
+bool GlobleParam::saveSideBar(std::string strText)
+{
+    const std::string strEncoded = Encryption::GetInstance()->encode(std::move(strText));
+    if (qint64(strEncoded.size()) > kSideBarMaxBytes) {
+        qDebug() << "side bar over its bound, not saved:" << strEncoded.size();
+        return false;
+    }
+    return WebRecv::writeFileAtomically(
+        sideBarCachePath(), QByteArray::fromRawData(strEncoded.data(), int(strEncoded.size())));
+}
+
+// A larger file, or anything but a regular file of the user, is read as none and replaced
+// by the next answer.
 void GlobleParam::initSideBar()
 {
     qDebug() << "initSideBar:" << sideBarCachePath();
     QByteArray text;
-    if (CacheFolder(sideBarFolder()).read(kSideBarCacheName, HttpCurl::kAnswerMaxBytes, text) !=
+    if (CacheFolder(sideBarFolder()).read(kSideBarCacheName, kSideBarMaxBytes, text) !=
         CacheFolder::Read::Whole)
         return;
 

@@ -170,6 +170,11 @@ public:
 
     // Where the column answer is kept, encoded, for the next start.
     static QString sideBarCachePath();
+    // The largest side-bar file, saved or read.
+    static constexpr qint64 kSideBarMaxBytes = 16LL * 1024 * 1024;
+    // Keeps the column answer's text, encoded, for the next start; false when it is not
+    // written, as when its file would pass kSideBarMaxBytes.
+    static bool saveSideBar(std::string strText);
     // Fills the side bar from the encoded cache of the previous run's column answer.
     void initSideBar();
     // Splits side-bar entries into columns ("pos" 1) and rows ("pos" 2), names their icons'

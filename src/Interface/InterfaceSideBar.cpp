@@ -97,7 +97,7 @@ void InterfaceRecv::slotGetColumn(HTTPEvent_KX* pEvent)
     const Json::Value& retData = JsonRead::member(pEvent->m_jsValue, "ret_data");
     if (!retData.isArray())
         return;
-    const std::string strStyled = retData.toStyledString();
+    std::string strStyled = retData.toStyledString();
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(strStyled));
     if (!doc.isArray()) {
         qDebug() << "数据解析有误";
@@ -115,7 +115,7 @@ void InterfaceRecv::slotGetColumn(HTTPEvent_KX* pEvent)
     for (const QString& qstrUrl : icons)
         pushDownloadSidePic(qstrUrl);
 
-    if (!SaveFileChar(Encode(strStyled).c_str(), GlobleParam::sideBarCachePath()))
+    if (!GlobleParam::saveSideBar(std::move(strStyled)))
         qDebug() << "side bar cache not written:" << GlobleParam::sideBarCachePath();
 }
 
@@ -127,12 +127,12 @@ void InterfaceRecv::slotpushDownloadSidePic(HTTPEvent_KX*)
 // The picture joins the slides of its carousel the moment it is there.
 void InterfaceRecv::slotDownCarouselImage(HTTPEvent_KX* pEvent)
 {
-    if (keepCachedFile(StrToQstr(pEvent->m_strFilePath)))
+    if (keepCachedFile(StrToQstr(pEvent->m_strFilePath), kPictureMaxBytes))
         SearchManager::GetInstance()->refreshShownImages();
 }
 
 void InterfaceRecv::slotDownMidImage(HTTPEvent_KX* pEvent)
 {
-    if (keepCachedFile(StrToQstr(pEvent->m_strFilePath)))
+    if (keepCachedFile(StrToQstr(pEvent->m_strFilePath), kPictureMaxBytes))
         emit signal_SetUiData(kUiMiddleImage, QString(), 0);
 }

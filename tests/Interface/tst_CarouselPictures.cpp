@@ -8,6 +8,7 @@
 #include "DataManager/Search/SearchManager.h"
 #include "Interface/GlobleParam.h"
 #include "PublicModule/HttpCurl/features/JsonRead.h"
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 #include "PublicModule/HttpCurl/httpBase/HTTPEvent_KX.h"
 
 #include <QCoreApplication>
@@ -323,9 +324,9 @@ private slots:
         QCOMPARE(pManager->getMiddleParam(1), fileUrl("alpha.png"));
     }
 
-    // What stands at a picture's name and is not a picture file of ours is gone before the
-    // screens get its address, and the picture is fetched: a FIFO stops whoever opens it,
-    // a folder would stop every download.
+    // What stands at a picture's name and is not a picture file of ours within the download
+    // cap is gone before the screens get its address, and the picture is fetched: a FIFO
+    // stops whoever opens it, a folder would stop every download. One just at the cap is kept.
     void plantedEntryIsReplaced_data()
     {
         QTest::addColumn<QString>("folder");
@@ -336,6 +337,10 @@ private slots:
                                           << "folder";
         QTest::newRow("carousel, another user's file") << "carousel"
                                                        << "owner";
+        QTest::newRow("carousel, over the download cap") << "carousel"
+                                                         << "large";
+        QTest::newRow("carousel, at the download cap") << "carousel"
+                                                       << "at the cap";
         QTest::newRow("activity, FIFO") << "activity"
                                         << "fifo";
         QTest::newRow("side bar, FIFO") << "column"
@@ -352,8 +357,6 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(QString, planted);
-        if (planted == "owner" && ::getuid() != 0)
-            QSKIP("only root can give a file to another user");
         const QString qstrCached = cacheDir(qPrintable(folder)) + "/alpha.png";
         const QByteArray path = QFile::encodeName(qstrCached);
         QVERIFY(QDir().mkpath(planted == "folder" ? qstrCached + "/inside"
@@ -361,8 +364,11 @@ private slots:
         if (planted == "fifo")
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
         else if (planted == "owner")
-            QVERIFY(WebRecv::writeFileAtomically(qstrCached, "x") &&
-                    ::chown(path.constData(), kNobody, kNobody) == 0);
+            QVERIFY(WebRecv::writeFileAtomically(qstrCached, "x"));
+        else if (planted == "large" || planted == "at the cap")
+            QVERIFY(WebRecv::writeFileAtomically(
+                qstrCached,
+                QByteArray(int(WebRecv::kPictureMaxBytes + (planted == "large")), 'x')));
         QTemporaryDir user;
         const QString qstrUserFile = user.filePath("letter.png");
         if (planted == "link") {
@@ -371,12 +377,19 @@ private slots:
             QVERIFY(QFile::link(qstrUserFile, qstrCached));
         }
 
+        // Another user's: the test's own file counts as another's.
+        const uid_t nUser = ::getuid();
+        CacheFolder::expectOwners(planted == "owner" ? nUser + 1 : nUser, nUser);
         showPictures(folder, {fileUrl("alpha.png")});
+        CacheFolder::expectOwners(nUser, nUser);
         struct stat info;
         QVERIFY(::lstat(path.constData(), &info) != 0 ||
-                (S_ISREG(info.st_mode) && info.st_uid == ::getuid()));
+                (S_ISREG(info.st_mode) && info.st_uid == nUser));
         QVERIFY(m_recv->settle(kWaitMs));
-        verifyFetched(qstrCached);
+        if (planted == "at the cap")
+            QCOMPARE(QFileInfo(qstrCached).size(), WebRecv::kPictureMaxBytes);
+        else
+            verifyFetched(qstrCached);
         if (planted == "link")
             QCOMPARE(readAll(qstrUserFile), QByteArray("the user's"));
     }

@@ -5,6 +5,7 @@
 #include "Interface/GlobleParam.h"
 #include "Interface/InterfaceRecv.h"
 #include "PublicModule/HttpCurl/features/Encryption.h"
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 #include "PublicModule/HttpCurl/httpBase/HTTPEvent_KX.h"
 #include "PublicModule/HttpCurl/httpBase/MyThreadPoolBase.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,7 +26,6 @@
 namespace {
 
 constexpr int kWaitMs = 10000 * QEL_TIME_FACTOR;
-const uid_t kNobody = 65534;
 
 // A finished request as the dispatch hands it to its handler; text that is not JSON
 // arrives as a JSON string, like a "404 page".
@@ -93,7 +94,11 @@ private:
                                    .replace("@", "https://cdn.example/");
 
 private slots:
-    void init() { QDir(QCoreApplication::applicationDirPath() + "/temp").removeRecursively(); }
+    void init()
+    {
+        QDir(QCoreApplication::applicationDirPath() + "/temp").removeRecursively();
+        CacheFolder::expectOwners(::getuid(), ::getuid());
+    }
 
     void cleanupTestCase()
     {
@@ -129,38 +134,37 @@ private slots:
         QCOMPARE(columnSpy.count(), 1);
     }
 
-    // A cache that is not the user's own regular file within the answer's cap, or lies in
-    // another user's folder, is read as none; the next answer replaces it, as it does a
-    // folder standing at its name, and what a link led to stays as it was.
+    // A cache that is not the user's own regular file within the bound, or lies in another
+    // user's folder, is read as none, and an answer names no icon file in such a folder; the
+    // next answer replaces it, as it does a folder standing at its name, and what a link led
+    // to stays as it was.
     void unfitCacheIsReadAsNoneAndReplaced_data()
     {
         QTest::addColumn<QString>("planted");
         QTest::newRow("link to a file of the user") << "link";
         QTest::newRow("another user's file") << "owner";
         QTest::newRow("another user's folder") << "folder owner";
-        QTest::newRow("over the answer cap") << "large";
+        QTest::newRow("one byte past the bound") << "large";
         QTest::newRow("a folder") << "folder";
     }
 
     void unfitCacheIsReadAsNoneAndReplaced()
     {
         QFETCH(QString, planted);
-        if (planted.contains("owner") && ::getuid() != 0)
-            QSKIP("only root can give a file to another user");
-        writeCache(planted == "large" ? m_cache + QByteArray(16 << 20, ' ') : m_cache);
-        const QByteArray path = QFile::encodeName(cachePath());
+        writeCache(m_cache);
         QTemporaryDir outside;
         const QString qstrDecoy = outside.filePath("decoy.ini");
-        if (planted == "link")
+        if (planted == "link") {
             QVERIFY(QFile::rename(cachePath(), qstrDecoy) && QFile::link(qstrDecoy, cachePath()));
-        else if (planted == "owner")
-            QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
-        else if (planted == "folder owner")
-            QCOMPARE(::chown(QFile::encodeName(QFileInfo(cachePath()).path()).constData(),
-                             kNobody, kNobody),
-                     0);
-        else if (planted == "folder")
+        } else if (planted == "folder") {
             QVERIFY(QFile::remove(cachePath()) && QDir().mkpath(cachePath() + "/inside"));
+        } else if (planted == "large") {
+            // What follows the encoded text is not read by the decoding.
+            QFile file(cachePath());
+            QVERIFY(file.open(QIODevice::Append) &&
+                    file.write(QByteArray(int(GlobleParam::kSideBarMaxBytes + 1 - file.size()),
+                                          '\n')) > 0);
+        }
         const auto decoy = [&qstrDecoy] {
             QFile file(qstrDecoy);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -168,8 +172,17 @@ private slots:
         const QByteArray decoyBefore = decoy();
 
         GlobleParam param;
+        // Another user's: the test's own file or folders count as another's.
+        const uid_t nUser = ::getuid();
+        CacheFolder::expectOwners(planted == "owner" ? nUser + 1 : nUser,
+                                  planted == "folder owner" ? nUser + 1 : nUser);
         param.initSideBar();
-        QVERIFY(param.getSideBarColumn().isEmpty());
+        const bool bRead = !param.getSideBarColumn().isEmpty();
+        param.applySideBar(QJsonDocument::fromJson(m_cache).array(), [](const QString&) {});
+        const bool bIconNamed = param.getSideBarColumn().at(0)["left_img_local"].isString();
+        CacheFolder::expectOwners(nUser, nUser);
+        QVERIFY(!bRead);
+        QCOMPARE(bIconNamed, planted != "folder owner");
         InterfaceRecv recv;
         recv.slotGetColumn(
             answer(COLUMN_RESULT, R"({"code": 0, "ret_data": [{"pos": 1, "jump_url": "j"}]})")
@@ -357,29 +370,62 @@ private slots:
         QCOMPARE(nextStart.getSideBarRow(), rows);
     }
 
-    void refusedColumnAnswerChangesNothing_data()
+    // A refused answer changes nothing. An answer shown is saved when its file stays within
+    // the bound the next start reads: one just at it is read back, the next larger one (four
+    // bytes past it, as an encoded file's size is a multiple of four) leaves the file as it was.
+    void columnAnswerSavedWithinTheBound_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("refused") << QByteArray(R"({"code": 1, "ret_data": [{"pos": 1}]})");
-        QTest::newRow("data not an array") << QByteArray(R"({"code": 0, "ret_data": {"pos": 1}})");
-        QTest::newRow("not an object") << QByteArray("404 page not found");
+        QTest::addColumn<bool>("bShown");
+        QTest::addColumn<bool>("bSaved");
+        QTest::newRow("refused") << QByteArray(R"({"code": 1, "ret_data": [{"pos": 1}]})") << false
+                                 << false;
+        QTest::newRow("data not an array")
+            << QByteArray(R"({"code": 0, "ret_data": {"pos": 1}})") << false << false;
+        QTest::newRow("not an object") << QByteArray("404 page not found") << false << false;
+        // One column, its address padding the saved text to the largest that fits the bound.
+        const auto entriesOf = [](std::size_t nPad) {
+            Json::Value entries(Json::arrayValue);
+            entries[0]["pos"] = 1;
+            entries[0]["jump_url"] = std::string(nPad, 'j');
+            return entries;
+        };
+        const std::size_t nLaidOut = entriesOf(0).toStyledString().size();
+        const auto fileSize = [nLaidOut](std::size_t nPad) {
+            return qint64(
+                Encryption::GetInstance()->encode(std::string(nLaidOut + nPad, 'j')).size());
+        };
+        std::size_t nPad = Encryption::largestPlainFor(GlobleParam::kSideBarMaxBytes) - nLaidOut;
+        while (fileSize(nPad + 1) <= GlobleParam::kSideBarMaxBytes)
+            ++nPad;
+        QCOMPARE(fileSize(nPad), GlobleParam::kSideBarMaxBytes);
+        for (const std::size_t nPast : {0, 1}) {
+            Json::Value answer;
+            answer["code"] = 0;
+            answer["ret_data"] = entriesOf(nPad + nPast);
+            QTest::newRow(nPast ? "file one past the bound" : "file at the bound")
+                << QByteArray::fromStdString(answer.toStyledString()) << true << !nPast;
+        }
     }
 
-    void refusedColumnAnswerChangesNothing()
+    void columnAnswerSavedWithinTheBound()
     {
         QFETCH(QByteArray, text);
+        QFETCH(bool, bShown);
+        QFETCH(bool, bSaved);
         writeCache(m_cache);
         GlobleParam param;
         param.initSideBar();
+        const QJsonArray before = param.getSideBarColumn();
         InterfaceRecv recv;
         QSignalSpy spy(&param, &GlobleParam::jsonSideBarColumnChanged);
 
         recv.slotGetColumn(answer(COLUMN_RESULT, text).get());
-        QCOMPARE(spy.count(), 0);
-        QCOMPARE(param.getSideBarColumn().size(), 2);
-        std::string strCache;
-        QVERIFY(CConfig::ReadFileText(cachePath(), strCache));
-        QCOMPARE(Encryption::GetInstance()->decode(strCache), m_cache.toStdString());
+        QCOMPARE(spy.count(), int(bShown));
+        QCOMPARE(param.getSideBarColumn().size(), bShown ? 1 : 2);
+        GlobleParam nextStart;
+        nextStart.initSideBar();
+        QCOMPARE(nextStart.getSideBarColumn(), bSaved ? param.getSideBarColumn() : before);
     }
 
     void middleImageShownOnlyOnceOnDisk()

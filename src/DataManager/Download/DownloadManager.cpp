@@ -44,7 +44,8 @@ void download(const QString& qstrUrl, const QString& qstrName, int nCmd)
 
 void fetchIfMissing(const QString& qstrUrl, const CachedFile& file)
 {
-    if (!file.qstrName.isEmpty() && !WebRecv::keepCachedFile(file.qstrPath))
+    if (!file.qstrName.isEmpty() &&
+        !WebRecv::keepCachedFile(file.qstrPath, WebRecv::kPictureMaxBytes))
         download(qstrUrl, file.qstrName, CAROUSE_RESULT);
 }
 

@@ -1232,7 +1232,7 @@ QString SearchManager::cachedImage(const QString& qstrUrl, const char* szFolder)
     const QString qstrPath = QCoreApplication::applicationDirPath() + QStringLiteral("/temp/") +
                              QLatin1String(szFolder) + QLatin1Char('/') + qstrName;
     InterfaceRecv* pRecv = InterfaceRecv::GetInstance();
-    if (pRecv && !WebRecv::keepCachedFile(qstrPath))
+    if (pRecv && !WebRecv::keepCachedFile(qstrPath, WebRecv::kPictureMaxBytes))
         pRecv->CurlDownloadFile(qstrUrl.toStdString(), qstrName.toStdString(), szFolder,
                                 CAROUSE_RESULT, 0, std::string(), true);
     return QUrl::fromLocalFile(qstrPath).toString();
@@ -1267,7 +1267,8 @@ QList<QObject*> SearchManager::withCachedPicture(const EntryList& list)
     for (SearchDataBase* pEntry : list) {
         const auto* pImage = static_cast<const CarouseData*>(pEntry);
         const QUrl url(bHk ? pImage->getLocalHkPath() : pImage->getLocalPath());
-        if (url.isLocalFile() && WebRecv::keepCachedFile(url.toLocalFile()))
+        if (url.isLocalFile() &&
+            WebRecv::keepCachedFile(url.toLocalFile(), WebRecv::kPictureMaxBytes))
             shown.append(pEntry);
     }
     return shown;

@@ -5,6 +5,7 @@
 #include "Interface/GlobleParam.h"
 #include "PublicModule/HttpCurl/features/Encryption.h"
 #include "PublicModule/HttpCurl/features/JsonRead.h"
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int kWaitMs = 10000 * QEL_TIME_FACTOR;
-const uid_t kNobody = 65534;
 
 QString dataPath(const QString& qstrName)
 {
@@ -131,6 +131,7 @@ private slots:
     {
         QDir(QCoreApplication::applicationDirPath() + "/temp").removeRecursively();
         m_pParam->setMealType(1);
+        CacheFolder::expectOwners(::getuid(), ::getuid());
     }
 
     void cleanup() { delete SearchManager::GetInstance(); }
@@ -217,8 +218,6 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, planted);
         QFETCH(QString, why);
-        if (planted.contains("owner") && ::getuid() != 0)
-            QSKIP("only root can give a file to another user");
         writeCatalogue();
         load();
         const QByteArray path = QFile::encodeName(dataPath("country.json"));
@@ -234,12 +233,12 @@ private slots:
         } else {
             writeRaw("country.json", bytes);
         }
-        if (planted == "owner")
-            QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
-        if (planted == "folder owner")
-            QCOMPARE(::chown(QFile::encodeName(dataPath("")).constData(), kNobody, kNobody), 0);
         QTest::ignoreMessage(
             QtDebugMsg, QRegularExpression("country\\.json.*" + QRegularExpression::escape(why)));
+        // Another user's: the test's own file or folders count as another's.
+        const uid_t nUser = ::getuid();
+        CacheFolder::expectOwners(planted == "owner" ? nUser + 1 : nUser,
+                                  planted == "folder owner" ? nUser + 1 : nUser);
         load();
         rebuildList();
         QCOMPARE(sizes(), QList<int>({2, 3, 4, 3, 1}));

@@ -39,7 +39,6 @@ HTTPEvent_KX* downloadRecord(int nCmd, const char* szDescription, const std::str
     return pEvent;
 }
 
-constexpr std::int64_t kPictureMaxBytes = 8LL * 1024 * 1024;
 constexpr std::int64_t kUpdateMaxBytes = 512LL * 1024 * 1024;
 
 // The text after the last "/", or the whole text when it has none.

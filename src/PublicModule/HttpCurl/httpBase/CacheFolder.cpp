@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -16,6 +18,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,25 +32,32 @@ constexpr int kTemporaryTries = 8;
 
 bool removeAt(int dirFd, const char* szName, int nDepth);
 
+// The names in the folder open at fd, which this closes; false when it cannot be read.
+bool namesIn(int fd, std::vector<std::string>& names)
+{
+    DIR* pDir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!pDir) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    while (const dirent* pEntry = ::readdir(pDir))
+        if (std::strcmp(pEntry->d_name, ".") != 0 && std::strcmp(pEntry->d_name, "..") != 0)
+            names.emplace_back(pEntry->d_name);
+    ::closedir(pDir);
+    return true;
+}
+
 // Removes what the folder at the name holds, working through the folder's own descriptor.
 bool emptyFolderAt(int dirFd, const char* szName, int nDepth)
 {
     const int fd = ::openat(dirFd, szName, kFolderFlags);
-    if (fd < 0)
-        return false;
-    DIR* pDir = ::fdopendir(fd);
-    if (!pDir) {
-        ::close(fd);
-        return false;
-    }
     std::vector<std::string> names;
-    while (const dirent* pEntry = ::readdir(pDir))
-        if (std::strcmp(pEntry->d_name, ".") != 0 && std::strcmp(pEntry->d_name, "..") != 0)
-            names.emplace_back(pEntry->d_name);
-    bool bEmptied = true;
+    bool bEmptied = fd >= 0 && namesIn(::openat(fd, ".", kFolderFlags), names);
     for (const std::string& strName : names)
-        bEmptied = removeAt(::dirfd(pDir), strName.c_str(), nDepth + 1) && bEmptied;
-    ::closedir(pDir);
+        bEmptied = removeAt(fd, strName.c_str(), nDepth + 1) && bEmptied;
+    if (fd >= 0)
+        ::close(fd);
     return bEmptied;
 }
 
@@ -62,9 +72,13 @@ bool removeAt(int dirFd, const char* szName, int nDepth)
     return ::unlinkat(dirFd, szName, bFolder ? AT_REMOVEDIR : 0) == 0 || errno == ENOENT;
 }
 
+// The owners CacheFolder::expectOwners names.
+std::atomic<uid_t> s_fileOwner{::getuid()};
+std::atomic<uid_t> s_folderOwner{::getuid()};
+
 bool isOwnFolder(const struct stat& info)
 {
-    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid();
+    return S_ISDIR(info.st_mode) && info.st_uid == s_folderOwner;
 }
 
 int openOwnFolder(int parentFd, const char* szName)
@@ -112,12 +126,53 @@ QStringList namesBelowBase(const QString& qstrFolder, QString& qstrBase)
     return {qstrPath.mid(nSlash + 1)};
 }
 
+constexpr int kTemporaryDigits = 16;
+
 // A fixed-length name for a file being written that is new: O_EXCL refuses one that is
 // taken, and a second writer of the same target picks its own.
 QString temporaryName()
 {
-    return QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16,
-                                         QLatin1Char('0'));
+    return QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate64(), kTemporaryDigits,
+                                         16, QLatin1Char('0'));
+}
+
+// Whether the name is one temporaryName gives.
+bool isTemporaryName(const std::string& strName)
+{
+    const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return strName.size() == 1 + kTemporaryDigits + 4 && strName.front() == '.' &&
+           std::all_of(strName.begin() + 1, strName.end() - 4, isHex) &&
+           strName.compare(1 + kTemporaryDigits, 4, ".tmp") == 0;
+}
+
+// Whether the file just made at the name is the write's own: locked, so that no removal of
+// leftovers takes it from now on, and still the file at the name, not removed by one that
+// locked it first. Where the file system has no locks, no removal takes a file either.
+bool ownsNewFile(int dirFd, const char* szName, int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return errno != EWOULDBLOCK;
+    struct stat held;
+    struct stat atName;
+    return ::fstat(fd, &held) == 0 && ::fstatat(dirFd, szName, &atName, AT_SYMLINK_NOFOLLOW) == 0 &&
+           held.st_dev == atName.st_dev && held.st_ino == atName.st_ino;
+}
+
+// Removes the file at the name when it is a regular file of the user that no write holds
+// locked. Looked at before opening, so that nothing else planted there is ever opened.
+void removeUnheld(int dirFd, const char* szName)
+{
+    struct stat info;
+    if (::fstatat(dirFd, szName, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !CacheFolder::isUsersFile(info))
+        return;
+    const int fd = ::openat(dirFd, szName, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::fstat(fd, &info) == 0 && CacheFolder::isUsersFile(info) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlinkat(dirFd, szName, 0);
+    ::close(fd);
 }
 
 bool writeAll(int fd, const QByteArray& content)
@@ -142,30 +197,42 @@ bool synced(int fd)
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
-// Reads to the end, stopping as soon as more than nMaxBytes came: the file may have grown
-// since its size was taken.
+// Reads to the end a file of at most nMaxBytes, counting the size it had when looked at (a
+// larger one is never read) or what has come, as it may have grown since.
 CacheFolder::Read readAtMost(int fd, qint64 nSize, qint64 nMaxBytes, QByteArray& content)
 {
     QByteArray bytes;
-    bytes.reserve(int(nSize));
     char chunk[16384];
-    for (;;) {
+    for (qint64 nThere = nSize; nThere <= nMaxBytes;
+         nThere = std::max(nSize, qint64(bytes.size()))) {
+        if (bytes.capacity() < nSize)
+            bytes.reserve(int(nSize));
         const ssize_t nRead = ::read(fd, chunk, sizeof chunk);
         if (nRead < 0 && errno == EINTR)
             continue;
         if (nRead < 0)
             return CacheFolder::Read::Refused;
-        if (nRead == 0)
-            break;
-        if (bytes.size() + nRead > nMaxBytes)
-            return CacheFolder::Read::TooLarge;
+        if (nRead == 0) {
+            content.swap(bytes);
+            return CacheFolder::Read::Whole;
+        }
         bytes.append(chunk, int(nRead));
     }
-    content.swap(bytes);
-    return CacheFolder::Read::Whole;
+    return CacheFolder::Read::TooLarge;
 }
 
 } // namespace
+
+void CacheFolder::expectOwners(uid_t nFileOwner, uid_t nFolderOwner)
+{
+    s_fileOwner = nFileOwner;
+    s_folderOwner = nFolderOwner;
+}
+
+bool CacheFolder::isUsersFile(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == s_fileOwner;
+}
 
 bool CacheFolder::isBelowProgram(const QString& qstrFolder)
 {
@@ -272,9 +339,8 @@ CacheFolder::Read CacheFolder::read(const QString& qstrName, qint64 nMaxBytes,
         return errno == ENOENT ? Read::Missing : Read::Refused;
     struct stat info;
     Read result = Read::Refused;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid())
-        result = info.st_size > nMaxBytes ? Read::TooLarge
-                                          : readAtMost(fd, info.st_size, nMaxBytes, content);
+    if (::fstat(fd, &info) == 0 && isUsersFile(info))
+        result = readAtMost(fd, info.st_size, nMaxBytes, content);
     ::close(fd);
     return result;
 }
@@ -296,12 +362,28 @@ bool CacheFolder::write(const QString& qstrName, const QByteArray& content, mode
             continue;
         if (fd < 0)
             return false;
+        if (!ownsNewFile(m_fd, QFile::encodeName(qstrTemporary).constData(), fd)) {
+            ::close(fd);
+            continue;
+        }
         // The mode as asked, whatever the umask.
-        const bool bWritten = ::fchmod(fd, nMode) == 0 && writeAll(fd, content) && synced(fd);
-        if (::close(fd) == 0 && bWritten && replace(qstrTemporary, qstrName))
-            return true;
-        remove(qstrTemporary);
-        return false;
+        const bool bSaved = ::fchmod(fd, nMode) == 0 && writeAll(fd, content) && synced(fd) &&
+                            replace(qstrTemporary, qstrName);
+        if (!bSaved)
+            remove(qstrTemporary);
+        // Closed, and so unlocked, only once its name is gone.
+        ::close(fd);
+        return bSaved;
     }
     return false;
+}
+
+void CacheFolder::removeLeftovers() const
+{
+    std::vector<std::string> names;
+    if (isOpen())
+        namesIn(::openat(m_fd, ".", kFolderFlags), names);
+    for (const std::string& strName : names)
+        if (isTemporaryName(strName))
+            removeUnheld(m_fd, strName.c_str());
 }

@@ -32,6 +32,12 @@ public:
     // The part file of the file at the path, in the same folder.
     static QString partPathOf(const QString& qstrPath);
 
+    // Whose regular files and folders the caches take for this user's: getuid()'s, unless a
+    // test names other owners, so that its own files or folders count as another user's.
+    static void expectOwners(uid_t nFileOwner, uid_t nFolderOwner);
+    // Whether `info` (from lstat or fstat) shows a regular file of this user.
+    static bool isUsersFile(const struct stat& info);
+
     // Without bMake, a folder on the way that is missing or not a folder of this user
     // leaves this closed, so nothing is looked at or removed through it. With it (to write
     // in the folder), such a folder is replaced by a new one of this user (0700) first.
@@ -64,8 +70,13 @@ public:
     Read read(const QString& qstrName, qint64 nMaxBytes, QByteArray& content) const;
     // Replaces what stands at the name (a link itself, never what it leads to) by a file
     // of the content and mode, only once every byte is written: a failed write leaves what
-    // was there as it was.
+    // was there as it was. The content goes to a temporary file beside it, which the write
+    // holds locked until it is renamed or removed.
     bool write(const QString& qstrName, const QByteArray& content, mode_t nMode) const;
+    // Removes the temporary files that writes cut short (a kill, a crash) left in the
+    // folder: regular files of this user under such a name that no running write holds,
+    // whichever process it runs in.
+    void removeLeftovers() const;
 
 private:
     bool takes(const QString& qstrName) const;

@@ -123,13 +123,13 @@ CURLcode performBounded(CURL* pHandle, const bool& bOverBound)
 FILE* resumePart(const CacheFolder& folder, const QString& qstrPart, std::int64_t& nOffset)
 {
     struct stat info;
-    if (!folder.look(qstrPart, info) || !WebRecv::isOwnRegularFile(info))
+    if (!folder.look(qstrPart, info) || !CacheFolder::isUsersFile(info))
         return nullptr;
     const int fd = folder.open(qstrPart, O_WRONLY | O_APPEND | O_NONBLOCK);
     if (fd < 0)
         return nullptr;
     FILE* pFile = nullptr;
-    if (::fstat(fd, &info) == 0 && WebRecv::isOwnRegularFile(info))
+    if (::fstat(fd, &info) == 0 && CacheFolder::isUsersFile(info))
         pFile = ::fdopen(fd, "ab");
     if (!pFile) {
         ::close(fd);

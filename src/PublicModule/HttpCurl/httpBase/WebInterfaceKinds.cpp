@@ -15,6 +15,7 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -200,9 +201,12 @@ bool WebInterface::DownloadFile(HTTPEvent_KX* pRecord, int nMode)
             return false;
         }
     }
-    // Whatever is not a file of ours goes first: a folder at the target would fail the
-    // final rename of every try.
-    const bool bCached = WebRecv::keepCachedFile(QString::fromStdString(pRecord->m_strFilePath));
+    // Whatever is not a file of ours within the download's bound goes first: a folder at
+    // the target would fail the final rename of every try.
+    const qint64 nKeptBytes =
+        pRecord->m_nMaxBytes > 0 ? pRecord->m_nMaxBytes : std::numeric_limits<qint64>::max();
+    const bool bCached =
+        WebRecv::keepCachedFile(QString::fromStdString(pRecord->m_strFilePath), nKeptBytes);
     if (nMode == 0 && bCached) {
         pRecord->m_strResult = "已下载";
         return true;

@@ -616,11 +616,6 @@ bool WebRecv::IsHaveFile(const QString& path)
     return info.exists() && info.size() > 0;
 }
 
-bool WebRecv::isOwnRegularFile(const struct stat& info)
-{
-    return S_ISREG(info.st_mode) && info.st_uid == ::getuid();
-}
-
 namespace {
 
 // The folder part of a path whose name passed CacheFolder::fileNameOf.
@@ -644,7 +639,7 @@ void WebRecv::removeEntry(const QString& qstrPath)
         CacheFolder(folderOf(qstrPath)).remove(qstrName);
 }
 
-bool WebRecv::keepCachedFile(const QString& qstrPath)
+bool WebRecv::keepCachedFile(const QString& qstrPath, qint64 nMaxBytes)
 {
     const QString qstrName = CacheFolder::fileNameOf(qstrPath);
     if (qstrName.isEmpty())
@@ -655,10 +650,20 @@ bool WebRecv::keepCachedFile(const QString& qstrPath)
     };
     if (!folder.look(qstrName, info))
         return false;
-    if (isOwnRegularFile(info) && info.st_size > 0)
+    if (CacheFolder::isUsersFile(info) && info.st_size > 0 && info.st_size <= nMaxBytes)
         return true;
     folder.remove(qstrName);
     return false;
+}
+
+void WebRecv::removeSaveLeftovers()
+{
+    const QString qstrProgram = QCoreApplication::applicationDirPath();
+    CacheFolder(qstrProgram).removeLeftovers();
+    const QString qstrTemp = qstrProgram + QStringLiteral("/temp/");
+    for (const QString& qstrName :
+         QDir(qstrTemp).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        CacheFolder(qstrTemp + qstrName).removeLeftovers();
 }
 
 qint64 WebRecv::getFileSize(const QString& qstrPath)

@@ -17,7 +17,6 @@ class QDesktopServices;
 class QUrl;
 class QDir;
 class QFileInfo;
-struct stat;
 
 // The process-wide client state (domains, product names, version, language, session)
 // plus the small helpers the whole program uses, and the abstract receiver of finished
@@ -150,18 +149,22 @@ public:
     // Files. The static ones hold no state, so they serve code that may run without a receiver.
     std::string GetCurrentExe();
     static bool IsHaveFile(const QString& path);
-    // Whether `info` (from lstat or fstat) shows a regular file of this user.
-    static bool isOwnRegularFile(const struct stat& info);
     // Removes whatever stands at the path through its CacheFolder, never following a link:
     // a folder goes with what it holds. A name CacheFolder::fileNameOf refuses (one that
     // would name the folder itself or the one above it) removes nothing.
     static void removeEntry(const QString& qstrPath);
+    // The largest picture downloaded into a cache, or kept there.
+    static constexpr qint64 kPictureMaxBytes = 8LL * 1024 * 1024;
     // A file cached at the path is used only when it is a non-empty regular file of this
-    // user (a link is not followed). Anything else there is removed so that it is made
-    // again: a FIFO, which blocks whoever opens it until a writer comes; a folder, which no
-    // download can replace; a link; another user's file. True when the file is kept; a
-    // refused name is never kept and removes nothing.
-    static bool keepCachedFile(const QString& qstrPath);
+    // user of at most nMaxBytes (a link is not followed). Anything else there is removed so
+    // that it is made again: a FIFO, which blocks whoever opens it until a writer comes; a
+    // folder, which no download can replace; a link; another user's file; a file larger
+    // than what is downloaded there. True when the file is kept; a refused name is never
+    // kept and removes nothing.
+    static bool keepCachedFile(const QString& qstrPath, qint64 nMaxBytes);
+    // At a start: removes what saves cut short left (CacheFolder::removeLeftovers) in the
+    // folders saves write in, the program folder (error files) and each folder of its temp.
+    static void removeSaveLeftovers();
     static qint64 getFileSize(const QString& qstrPath);
     static bool MakeDirectory(const std::string& strDirectory);
     bool DeleteFileSelf(const QString& path);

@@ -223,6 +223,10 @@ private slots:
         QTest::newRow("all bytes") << all;
         QTest::newRow("json") << QByteArray("{\"a\":[ 1, 2 ],\"b\":\"t\"}");
         QTest::newRow("long") << QByteArray(10000, 'Q');
+        QByteArray pages(4 * 1024 * 1024 + 65536, '\0');
+        for (int i = 0; i < pages.size(); ++i)
+            pages[i] = char('a' + i % 26);
+        QTest::newRow("over 4 MiB, pages given back") << pages;
     }
 
     void roundTrip()
@@ -237,10 +241,12 @@ private slots:
         QCOMPARE(enc.size(), 4 * ((inner + 2) / 3));
         QCOMPARE(e->base64_decode(enc).size(), inner);
         QCOMPARE(e->decode(enc), p);
-        // Also through non-const lvalues, as the callers hold them.
+        // Also through non-const lvalues, as the callers hold them, and used up, its pages
+        // given back as they are encoded.
         std::string lvalue = p;
         std::string enc2 = e->encode(lvalue);
         QCOMPARE(e->decode(enc2), p);
+        QCOMPARE(e->decode(e->encode(std::string(p))), p);
     }
 
     void allLengths()

@@ -1,5 +1,7 @@
 #include "StubWebRecv.h"
 
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,11 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <atomic>
 #include <climits>
 #include <csignal>
+#include <thread>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -47,6 +52,29 @@ private:
     {
         QFile file(filePath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // The start's removal of leftovers, run over and over while saves run beside it; true
+    // when a removal met a save's file and every save ended whole.
+    static bool startBesideSaves(const QString& qstrTarget)
+    {
+        constexpr int kSaves = 1000;
+        std::atomic<int> nSaved{0};
+        std::atomic<bool> bDone{false};
+        std::thread saves([&] {
+            for (int i = 0; i < kSaves; ++i)
+                nSaved += WebRecv::writeFileAtomically(qstrTarget, QByteArray::number(i));
+            bDone = true;
+        });
+        const QDir folder = QFileInfo(qstrTarget).dir();
+        int nMet = 0;
+        while (!bDone) {
+            nMet += !folder.entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty();
+            WebRecv::removeSaveLeftovers();
+        }
+        saves.join();
+        return nMet > 0 && nSaved == kSaves &&
+               readFile(qstrTarget) == QByteArray::number(kSaves - 1);
     }
 
 private slots:
@@ -128,16 +156,23 @@ private slots:
 
     // A save that fails part-way, or whose file cannot take its name, leaves what stood
     // there and nothing else: outside the program folder by path, in a cache folder below it
-    // through the folder held open.
+    // through the folder held open. A save killed part-way leaves its temporary file, which
+    // the next start removes; that start leaves what only looks like one (another user's
+    // file, a FIFO, a link) and the files of saves still running.
     void failedSaveKeepsOldContent_data()
     {
         QTest::addColumn<bool>("bCache");
         QTest::addColumn<QString>("qstrName");
         QTest::addColumn<bool>("bCutShort"); // the file size limit stops the write part-way
-        QTest::newRow("cut short") << false << "kept.txt" << true;
-        QTest::newRow("cut short, in a cache folder") << true << "kept.txt" << true;
+        QTest::addColumn<QString>("beside"); // in the folder at the next start
+        QTest::newRow("cut short") << false << "kept.txt" << true << "";
+        QTest::newRow("cut short, in a cache folder") << true << "kept.txt" << true << "";
         QTest::newRow("name too long to rename to, in a cache folder")
-            << true << QString(NAME_MAX + 1, 'n') << false;
+            << true << QString(NAME_MAX + 1, 'n') << false << "";
+        QTest::newRow("beside a killed save's file") << true << "kept.txt" << true << "killed";
+        QTest::newRow("beside another user's") << true << "kept.txt" << true << "owner";
+        QTest::newRow("beside a FIFO and a link") << true << "kept.txt" << true << "fifo link";
+        QTest::newRow("beside running saves") << true << "kept.txt" << true << "running";
     }
 
     void failedSaveKeepsOldContent()
@@ -145,12 +180,27 @@ private slots:
         QFETCH(bool, bCache);
         QFETCH(QString, qstrName);
         QFETCH(bool, bCutShort);
-        const QTemporaryDir cache(QCoreApplication::applicationDirPath() + "/cache-XXXXXX");
+        QFETCH(QString, beside);
+        QVERIFY(QDir().mkpath(QCoreApplication::applicationDirPath() + "/temp"));
+        const QTemporaryDir cache(QCoreApplication::applicationDirPath() + "/temp/cache-XXXXXX");
         const QString folder = bCache ? cache.path() : m_pDir->path();
         const QString target = folder + "/" + qstrName;
         const bool bNameFits = qstrName.size() <= NAME_MAX;
         if (bNameFits)
             writeFile(target, "old");
+        // Named as a save's temporary file; only the killed save's is removed.
+        QStringList left;
+        if (beside == "killed" || beside == "owner")
+            writeFile(folder + "/.0123456789abcdef.tmp", "part of a save");
+        if (beside == "owner")
+            left.append(".0123456789abcdef.tmp");
+        if (beside == "fifo link") {
+            const QByteArray fifo = QFile::encodeName(folder + "/.00000000000000f1.tmp");
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            writeFile(path("letter.txt"), "the user's");
+            QVERIFY(QFile::link(path("letter.txt"), folder + "/.00000000000000f2.tmp"));
+            left += QStringList{".00000000000000f1.tmp", ".00000000000000f2.tmp"};
+        }
 
         rlimit previous{};
         getrlimit(RLIMIT_FSIZE, &previous);
@@ -167,9 +217,20 @@ private slots:
 
         QVERIFY(!bSaved);
         QVERIFY(!bSavedPic);
+        // The next start; for another user's file, the test's own counts as another's.
+        const uid_t nUser = ::getuid();
+        CacheFolder::expectOwners(beside == "owner" ? nUser + 1 : nUser, nUser);
+        WebRecv::removeSaveLeftovers();
+        CacheFolder::expectOwners(nUser, nUser);
+        if (beside == "running") {
+            QVERIFY(startBesideSaves(folder + "/live.txt"));
+            left.append("live.txt");
+        }
         // No temporary file left either, hidden or not.
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                 bNameFits ? QStringList{qstrName} : QStringList());
+        if (bNameFits)
+            left.append(qstrName);
+        left.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
         if (bNameFits)
             QCOMPARE(readFile(target), QByteArray("old"));
 
