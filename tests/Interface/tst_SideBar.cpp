@@ -5,6 +5,7 @@
 #include "Interface/GlobleParam.h"
 #include "Interface/InterfaceRecv.h"
 #include "PublicModule/HttpCurl/features/Encryption.h"
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 #include "PublicModule/HttpCurl/httpBase/HTTPEvent_KX.h"
 #include "PublicModule/HttpCurl/httpBase/MyThreadPoolBase.h"
 
@@ -329,7 +330,7 @@ private slots:
         QVERIFY(icon.open(QIODevice::ReadOnly));
         QCOMPARE(icon.readAll(), QByteArray::fromStdString(svgIcon("a.png")));
         QVERIFY(!QFile::exists(qstrIcons + "e.png"));
-        QVERIFY(!QFile::exists(qstrIcons + "e.png.part"));
+        QVERIFY(!QFile::exists(CacheFolder::partPathOf(qstrIcons + "e.png")));
 
         const QJsonArray columns = param.getSideBarColumn();
         const QJsonArray rows = param.getSideBarRow();

@@ -2,6 +2,8 @@
 // cancel and resume, overwrite from byte 0, redirects and missing files.
 #include "SandboxClient.h"
 
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,7 +60,7 @@ private slots:
         QVERIFY(report.bSuccess);
         QCOMPARE(report.strResult, std::string("下载成功"));
         QCOMPARE(readAll(m_strTarget), readAll(kSample));
-        QVERIFY(!QFile::exists(m_strTarget + ".part"));
+        QVERIFY(!QFile::exists(CacheFolder::partPathOf(m_strTarget)));
         const std::vector<std::int64_t> progress = m_client->recv->progressCopy();
         QVERIFY(progress.size() > 2);
         QCOMPARE(progress.back(), 100);
@@ -72,7 +74,7 @@ private slots:
         m_client->recv->cancelAtPercent = 25;
         QVERIFY(!m_client->run(downloadRecord("/files/sample.bin?rate=2048")).bSuccess);
         QCOMPARE(readAll(m_strTarget), QByteArray("old"));
-        const qint64 nPart = QFileInfo(m_strTarget + ".part").size();
+        const qint64 nPart = QFileInfo(CacheFolder::partPathOf(m_strTarget)).size();
         QVERIFY(nPart > 0);
         QVERIFY(nPart < readAll(kSample).size());
 
@@ -107,9 +109,9 @@ private slots:
         QFETCH(QString, planted);
         if (planted == "owner" && ::getuid() != 0)
             QSKIP("only root can give a file to another user");
-        QDir().mkpath(m_dir.path() + "/dl");
         QFile::remove(m_strTarget);
-        const QString qstrPart = m_strTarget + ".part";
+        const QString qstrPart = CacheFolder::partPathOf(m_strTarget);
+        QDir().mkpath(QFileInfo(qstrPart).path());
         const QByteArray part = QFile::encodeName(qstrPart);
         const QString qstrOther = m_dir.path() + "/other";
         QFile::remove(qstrOther);
@@ -165,7 +167,7 @@ private slots:
         QCOMPARE(report.nRequestError, int(CURLE_FILESIZE_EXCEEDED));
         QCOMPARE(m_client->service.log().size(), 1u);
         QVERIFY(!QFile::exists(m_strTarget));
-        QVERIFY(!QFile::exists(m_strTarget + ".part"));
+        QVERIFY(!QFile::exists(CacheFolder::partPathOf(m_strTarget)));
         QFile::remove(QCoreApplication::applicationDirPath() + "/" +
                       QString::fromStdString(report.strInterface).replace('/', '_') + ".error");
     }
@@ -186,7 +188,7 @@ private slots:
         QVERIFY(!report.bSuccess);
         QCOMPARE(report.nRequestError, int(CURLE_HTTP_RETURNED_ERROR));
         QCOMPARE(readAll(m_strTarget), QByteArray("old"));
-        QVERIFY(!QFile::exists(m_strTarget + ".part"));
+        QVERIFY(!QFile::exists(CacheFolder::partPathOf(m_strTarget)));
 
         QFile::remove(m_strTarget);
         QVERIFY(!m_client->run(downloadRecord("/files/missing.bin")).bSuccess);
