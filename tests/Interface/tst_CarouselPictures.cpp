@@ -11,6 +11,7 @@
 #include "PublicModule/HttpCurl/httpBase/HTTPEvent_KX.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -406,6 +407,11 @@ private slots:
             << QStringList{"a.png", "a.png"} << QList<int>{1500, 1500} << QStringList();
         QTest::newRow("one cached, named as the other's part file")
             << QStringList{"a.png"} << QList<int>{300} << QStringList{"a.png.part"};
+        const QString qstrLongest = QString(251, 'n') + ".png";
+        const QByteArray digest =
+            QCryptographicHash::hash(qstrLongest.toUtf8(), QCryptographicHash::Sha256).toHex();
+        QTest::newRow("the longest name, one cached named by its digest")
+            << QStringList{qstrLongest} << QList<int>{300} << QStringList{digest + ".partial"};
     }
 
     void picturesFetchedAtOnceShareNoFile()
@@ -422,6 +428,8 @@ private slots:
         all.removeDuplicates();
         all.sort();
         QCOMPARE(QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden), all);
+        QCOMPARE(QDir(cacheDir("carousel") + ".parts").entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
         for (const QString& qstrName : all)
             QCOMPARE(readAll(cacheDir("carousel") + "/" + qstrName),
                      QByteArray::fromStdString(svgNamed(qstrName)));

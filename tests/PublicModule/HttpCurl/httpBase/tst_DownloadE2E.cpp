@@ -102,34 +102,49 @@ private slots:
         QTest::newRow("planted FIFO, resumed") << 0 << "fifo";
         QTest::newRow("planted folder, resumed") << 0 << "folder";
         QTest::newRow("another user's part, resumed") << 0 << "owner";
+        // The same at the folder of part files; a link there leads to a part file to resume.
+        QTest::newRow("planted link as the parts folder, resumed") << 0 << "parts folder link";
+        QTest::newRow("a file as the parts folder, resumed") << 0 << "parts folder file";
+        QTest::newRow("another user's parts folder, resumed") << 0 << "parts folder owner";
     }
     void overwriteDiscardsStalePart()
     {
         QFETCH(int, mode);
         QFETCH(QString, planted);
-        if (planted == "owner" && ::getuid() != 0)
+        const QString qstrKind = planted.section(' ', -1);
+        if (qstrKind == "owner" && ::getuid() != 0)
             QSKIP("only root can give a file to another user");
         QFile::remove(m_strTarget);
         const QString qstrPart = CacheFolder::partPathOf(m_strTarget);
-        QDir().mkpath(QFileInfo(qstrPart).path());
-        const QByteArray part = QFile::encodeName(qstrPart);
+        const QString qstrParts = QFileInfo(qstrPart).path();
+        const bool bFolder = planted.startsWith("parts folder");
+        const QString qstrAt = bFolder ? qstrParts : qstrPart;
+        const QByteArray at = QFile::encodeName(qstrAt);
         const QString qstrOther = m_dir.path() + "/other";
-        QFile::remove(qstrOther);
-        const bool link = planted == "link";
-        if (planted == "fifo")
-            QCOMPARE(::mkfifo(part.constData(), 0600), 0);
-        else if (planted == "folder")
+        // What a link leads to: a file, or a folder holding one named as the part file.
+        const QString qstrDecoy = bFolder ? qstrOther + "/target.bin" : qstrOther;
+        for (const QString& qstrPlanted : {qstrParts, qstrOther}) {
+            QFile::remove(qstrPlanted);
+            QDir(qstrPlanted).removeRecursively();
+        }
+        QVERIFY(QDir().mkpath(bFolder && qstrKind != "owner" ? qstrOther : qstrParts));
+        const bool link = qstrKind == "link";
+        if (qstrKind == "fifo")
+            QCOMPARE(::mkfifo(at.constData(), 0600), 0);
+        else if (qstrKind == "folder")
             QVERIFY(QDir().mkpath(qstrPart + "/inside"));
+        else if (qstrKind == "owner")
+            WebRecv::writeFileAtomically(qstrPart, QByteArray(1000, 'x'));
         else
-            WebRecv::writeFileAtomically(link ? qstrOther : qstrPart, QByteArray(1000, 'x'));
-        QVERIFY(!link || QFile::link(qstrOther, qstrPart));
-        QVERIFY(planted != "owner" || ::chown(part.constData(), kNobody, kNobody) == 0);
+            WebRecv::writeFileAtomically(link ? qstrDecoy : qstrAt, QByteArray(1000, 'x'));
+        QVERIFY(!link || QFile::link(qstrOther, qstrAt));
+        QVERIFY(qstrKind != "owner" || ::chown(at.constData(), kNobody, kNobody) == 0);
         QVERIFY(m_client->run(downloadRecord("/files/sample.bin", 2, mode)).bSuccess);
         QCOMPARE(readAll(m_strTarget), readAll(kSample));
         QVERIFY(!QFileInfo(m_strTarget).isSymLink());
         QCOMPARE(QFile::permissions(m_strTarget) & 0x7077,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QCOMPARE(readAll(qstrOther), link ? QByteArray(1000, 'x') : QByteArray());
+        QCOMPARE(readAll(qstrDecoy), link ? QByteArray(1000, 'x') : QByteArray());
         const Json::Value entries = m_client->entries("/files/sample.bin");
         QCOMPARE(entries.size(), 1u);
         QVERIFY(!JsonRead::getObject(entries[0], "headers").isMember("range"));
