@@ -394,60 +394,58 @@ private slots:
             QCOMPARE(readAll(qstrUserFile), QByteArray("the user's"));
     }
 
-    // A name as long as the system allows is fetched: its part file stays within the limit,
-    // and is its own beside the picture named by the digest it is made from. The service
-    // holds both answers a while, so that they are fetched at once.
-    void longestNamesAreFetched_data()
-    {
-        QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("beside");
-        QTest::newRow("251 bytes") << 251 << false;
-        QTest::newRow("255 bytes") << 255 << false;
-        QTest::newRow("255 bytes, beside the picture named by its digest") << 255 << true;
-    }
-
+    // A name as long as the system allows (255 bytes) is fetched.
     void longestNamesAreFetched()
     {
-        QFETCH(int, length);
-        QFETCH(bool, beside);
-        QStringList names{QString(length - 4, 'n') + ".png"};
-        if (beside)
-            names.append(
-                QCryptographicHash::hash(names[0].toUtf8(), QCryptographicHash::Sha256).toHex());
-        QVERIFY(fetchCarousel(names, {500, 500}));
-        for (const QString& qstrName : names)
-            QCOMPARE(readAll(cacheDir("carousel") + "/" + qstrName),
-                     QByteArray::fromStdString(svgNamed(qstrName)));
-        names.sort();
-        QCOMPARE(QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden), names);
+        const QString qstrName = QString(251, 'n') + ".png";
+        QVERIFY(fetchCarousel({qstrName}, {0}));
+        QCOMPARE(readAll(cacheDir("carousel") + "/" + qstrName),
+                 QByteArray::fromStdString(svgNamed(qstrName)));
+        QCOMPARE(QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{qstrName});
     }
 
-    // Pictures of one answer fetched at once share no file: a picture named as another's part
-    // file, ending first, would be renamed over the other's part file and cached under the
-    // other's name. Each cached picture holds its own bytes, and no part file is left. A
-    // download left to the one writing its file is no failed request: it leaves no error file.
+    // Pictures of one answer fetched at once share no file, nor does a picture fetched beside
+    // one cached before, whatever their names: each is cached holding its own bytes, and no
+    // part file is left. A download left to the one writing its file is no failed request:
+    // it leaves no error file.
     void picturesFetchedAtOnceShareNoFile_data()
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QList<int>>("delaysMs");
+        QTest::addColumn<QStringList>("before"); // cached before the answer
         QTest::newRow("one named as the other's part file")
-            << QStringList{"a.png", "a.png.part"} << QList<int>{800, 300};
+            << QStringList{"a.png", "a.png.part"} << QList<int>{800, 300} << QStringList();
         QTest::newRow("one picture twice")
-            << QStringList{"a.png", "a.png"} << QList<int>{1500, 1500};
+            << QStringList{"a.png", "a.png"} << QList<int>{1500, 1500} << QStringList();
+        QTest::newRow("one cached, named as the other's part file")
+            << QStringList{"a.png"} << QList<int>{300} << QStringList{"a.png.part"};
+        const QString qstrLongest = QString(251, 'n') + ".png";
+        const QByteArray digest =
+            QCryptographicHash::hash(qstrLongest.toUtf8(), QCryptographicHash::Sha256).toHex();
+        QTest::newRow("the longest name, one cached named by its digest")
+            << QStringList{qstrLongest} << QList<int>{300} << QStringList{digest + ".partial"};
     }
 
     void picturesFetchedAtOnceShareNoFile()
     {
         QFETCH(QStringList, names);
         QFETCH(QList<int>, delaysMs);
+        QFETCH(QStringList, before);
+        QVERIFY(QDir().mkpath(cacheDir("carousel")));
+        for (const QString& qstrName : before)
+            QVERIFY(WebRecv::writeFileAtomically(cacheDir("carousel") + "/" + qstrName,
+                                                 QByteArray::fromStdString(svgNamed(qstrName))));
         QVERIFY(fetchCarousel(names, delaysMs));
-        const QStringList cached = QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden);
-        QVERIFY(!cached.isEmpty());
-        for (const QString& qstrName : cached) {
-            QVERIFY2(names.contains(qstrName), qPrintable(qstrName));
+        QStringList all = names + before;
+        all.removeDuplicates();
+        all.sort();
+        QCOMPARE(QDir(cacheDir("carousel")).entryList(QDir::Files | QDir::Hidden), all);
+        QCOMPARE(QDir(cacheDir("carousel") + ".parts").entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
+        for (const QString& qstrName : all)
             QCOMPARE(readAll(cacheDir("carousel") + "/" + qstrName),
                      QByteArray::fromStdString(svgNamed(qstrName)));
-        }
         QCOMPARE(QDir(QCoreApplication::applicationDirPath()).entryList({"*_pictures_*.error"}),
                  QStringList());
     }

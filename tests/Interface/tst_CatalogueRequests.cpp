@@ -163,7 +163,7 @@ const QStringList kCacheFiles{"data/country.json",
                               "loginview/banner-login.svg",
                               "activity/activity.svg",
                               "exe/updatepack.exe",
-                              "exe/updatepack.exe.part",
+                              "exe.parts/updatepack.exe",
                               "cut/pasted.jpg"};
 
 QByteArray readAll(const QString& qstrPath)
@@ -437,7 +437,7 @@ private slots:
         for (const QString& qstrName : kCacheFiles) {
             QCOMPARE(readAll(outside.filePath(qstrName)), qstrName.toUtf8());
             const QFileInfo cached(qstrTemp + "/" + qstrName);
-            QVERIFY2(qstrName.endsWith(".part") || (cached.isFile() && !cached.isSymLink()),
+            QVERIFY2(qstrName.startsWith("exe.parts/") || (cached.isFile() && !cached.isSymLink()),
                      qPrintable(qstrName));
         }
         QCOMPARE(cacheFile("country.json"), fixtureData("/api/get_area_list_v2"));

@@ -342,7 +342,7 @@ private slots:
         QVERIFY(icon.open(QIODevice::ReadOnly));
         QCOMPARE(icon.readAll(), QByteArray::fromStdString(svgIcon("a.png")));
         QVERIFY(!QFile::exists(qstrIcons + "e.png"));
-        QVERIFY(!QFile::exists(qstrIcons + "e.png.part"));
+        QVERIFY(!QFile::exists(CacheFolder::partPathOf(qstrIcons + "e.png")));
 
         const QJsonArray columns = param.getSideBarColumn();
         const QJsonArray rows = param.getSideBarRow();

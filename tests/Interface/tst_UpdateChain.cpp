@@ -5,6 +5,7 @@
 
 #include "Interface/GlobleParam.h"
 #include "Interface/InterfaceRecv.h"
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 #include "PublicModule/HttpCurl/httpBase/HTTPEvent_KX.h"
 
 #include <QCryptographicHash>
@@ -105,7 +106,7 @@ private slots:
         QVERIFY2(strictlyRising(cancelled), qPrintable(QString::number(cancelled.size())));
         QVERIFY(cancelled.last() < 100);
         QVERIFY(!QFile::exists(package()));
-        QVERIFY(!QFile::exists(package() + ".part"));
+        QVERIFY(!QFile::exists(CacheFolder::partPathOf(package())));
 
         // The second try starts from 0 again and keeps nothing of the cancelled one.
         m_param->setUpdateExeUrl(m_service.resUrl() + "/files/sample.bin?rate=4096");

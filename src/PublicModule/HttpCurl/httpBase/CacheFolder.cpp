@@ -1,7 +1,6 @@
 #include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -241,20 +239,10 @@ bool CacheFolder::isBelowProgram(const QString& qstrFolder)
            QDir::cleanPath(qstrFolder).startsWith(qstrProgram + QLatin1Char('/'));
 }
 
-QString CacheFolder::partNameOf(const QString& qstrName)
-{
-    const QString qstrPart = qstrName + QStringLiteral(".part");
-    if (QFile::encodeName(qstrPart).size() <= NAME_MAX)
-        return qstrPart;
-    const QByteArray digest =
-        QCryptographicHash::hash(QFile::encodeName(qstrName), QCryptographicHash::Sha256);
-    return QString::fromLatin1(digest.toHex()) + QStringLiteral(".partial");
-}
-
 QString CacheFolder::partPathOf(const QString& qstrPath)
 {
     const int nSlash = qstrPath.lastIndexOf(QLatin1Char('/'));
-    return qstrPath.left(nSlash + 1) + partNameOf(qstrPath.mid(nSlash + 1));
+    return qstrPath.left(nSlash) + QStringLiteral(".parts") + qstrPath.mid(nSlash);
 }
 
 QString CacheFolder::fileNameOf(const QString& qstrAddress)
@@ -321,12 +309,14 @@ int CacheFolder::open(const QString& qstrName, int nFlags, mode_t nMode) const
     return ::openat(m_fd, name.constData(), nFlags | O_NOFOLLOW | O_CLOEXEC, nMode);
 }
 
-bool CacheFolder::rename(const QString& qstrFrom, const QString& qstrTo) const
+bool CacheFolder::rename(const QString& qstrFrom, const CacheFolder& target,
+                         const QString& qstrTo) const
 {
-    if (!takes(qstrFrom) || !takes(qstrTo))
+    if (!takes(qstrFrom) || !target.takes(qstrTo))
         return false;
     const QByteArray from = QFile::encodeName(qstrFrom);
-    return ::renameat(m_fd, from.constData(), m_fd, QFile::encodeName(qstrTo).constData()) == 0;
+    return ::renameat(m_fd, from.constData(), target.m_fd,
+                      QFile::encodeName(qstrTo).constData()) == 0;
 }
 
 CacheFolder::Read CacheFolder::read(const QString& qstrName, qint64 nMaxBytes,
@@ -347,8 +337,8 @@ CacheFolder::Read CacheFolder::read(const QString& qstrName, qint64 nMaxBytes,
 
 bool CacheFolder::replace(const QString& qstrFrom, const QString& qstrTo) const
 {
-    return rename(qstrFrom, qstrTo) ||
-           (errno == EISDIR && remove(qstrTo) && rename(qstrFrom, qstrTo));
+    return rename(qstrFrom, *this, qstrTo) ||
+           (errno == EISDIR && remove(qstrTo) && rename(qstrFrom, *this, qstrTo));
 }
 
 bool CacheFolder::write(const QString& qstrName, const QByteArray& content, mode_t nMode) const

@@ -24,12 +24,9 @@ public:
     // Whether the folder lies below the program folder, where the caches are: the folders
     // a CacheFolder takes there are walked from the program folder itself.
     static bool isBelowProgram(const QString& qstrFolder);
-    // The name a download into the name is kept under until it is complete: "<name>.part",
-    // or, when that would pass the system's limit on a name, "<sha256 of the name>.partial",
-    // so that every name that fits can be downloaded and resumed. No "<name>.part" ends so,
-    // so two names never share a part file.
-    static QString partNameOf(const QString& qstrName);
-    // The part file of the file at the path, in the same folder.
+    // Where a download into the path is kept until it is complete: the same name in the
+    // folder "<folder>.parts" beside the path's folder. Apart from the files a cache hands
+    // out, a part file is never one of them, whatever names an answer brings.
     static QString partPathOf(const QString& qstrPath);
 
     // Whose regular files and folders the caches take for this user's: getuid()'s, unless a
@@ -55,7 +52,8 @@ public:
     bool remove(const QString& qstrName) const;
     // open(2) of the name in the folder, never through a link; -1 on failure.
     int open(const QString& qstrName, int nFlags, mode_t nMode = 0) const;
-    bool rename(const QString& qstrFrom, const QString& qstrTo) const;
+    // renameat(2) of the name in this folder to the name in the target folder.
+    bool rename(const QString& qstrFrom, const CacheFolder& target, const QString& qstrTo) const;
 
     // What read found at a name.
     enum class Read

@@ -159,6 +159,11 @@ FILE* openPart(const CacheFolder& folder, const QString& qstrPart, bool bResume,
     return pFile;
 }
 
+QString folderOf(const QString& qstrPath)
+{
+    return qstrPath.left(qstrPath.lastIndexOf(QLatin1Char('/')));
+}
+
 // Progress goes to the receiver on this worker; it may clear m_nParam7 to cancel.
 void notifyProgress(HTTPEvent_KX* pRecord)
 {
@@ -367,15 +372,16 @@ bool HttpCurl::DownloadFile(HTTPEvent_KX* pRecord, bool bResume)
 {
     if (!m_pCUrl)
         return false;
-    // Made, renamed and removed in the target's folder held open, never through a link.
+    // Made, moved and removed in the folders held open, never through a link.
     const QString qstrTarget = QString::fromStdString(pRecord->m_strFilePath);
     const QString qstrName = CacheFolder::fileNameOf(qstrTarget);
-    const QString qstrPart = CacheFolder::partNameOf(qstrName);
-    const QString qstrFolder = qstrTarget.left(qstrTarget.lastIndexOf(QLatin1Char('/')));
-    const CacheFolder folder(qstrFolder, true);
-    const std::string strPart = (qstrFolder + QLatin1Char('/') + qstrPart).toStdString();
+    const QString qstrPartPath = CacheFolder::partPathOf(qstrTarget);
+    const QString qstrPart = CacheFolder::fileNameOf(qstrPartPath);
+    const CacheFolder folder(folderOf(qstrTarget), true);
+    const CacheFolder parts(folderOf(qstrPartPath), true);
+    const std::string strPart = qstrPartPath.toStdString();
     m_hFileDownload =
-        qstrName.isEmpty() ? nullptr : openPart(folder, qstrPart, bResume, m_nOffset_Pos);
+        qstrName.isEmpty() ? nullptr : openPart(parts, qstrPart, bResume, m_nOffset_Pos);
     if (!m_hFileDownload) {
         qDebug() << (pRecord->m_strInterface + "<-->cannot create " + strPart).c_str();
         return false;
@@ -409,7 +415,7 @@ bool HttpCurl::DownloadFile(HTTPEvent_KX* pRecord, bool bResume)
     m_hFileDownload = nullptr;
     m_pHttpEvent = nullptr;
     if (m_nLastCode == CURLE_OK && bWritten && acceptedBody(pRecord, strPart) &&
-        folder.rename(qstrPart, qstrName)) {
+        parts.rename(qstrPart, folder, qstrName)) {
         pRecord->m_strResult = "下载成功";
         return true;
     }
@@ -417,7 +423,7 @@ bool HttpCurl::DownloadFile(HTTPEvent_KX* pRecord, bool bResume)
     // A picture never resumes: what it left is dropped, so the next try asks again. The
     // failure is reported only after this, so nothing is left once it is known.
     if (pRecord->m_bImageOnly || !isInterruption(m_nLastCode))
-        folder.remove(qstrPart);
+        parts.remove(qstrPart);
     return false;
 }
 

@@ -50,7 +50,7 @@ public:
     bool PostJsonRequest(std::string& strOut, HTTPEvent_KX* pRecord);
     bool DeleteRequest(std::string& strOut);
     bool UploadFile(HTTPEvent_KX* pRecord);
-    // Downloads the record's URL into the target's part file (CacheFolder::partNameOf),
+    // Downloads the record's URL into the target's part file (CacheFolder::partPathOf),
     // which replaces the target only on success. A transfer that was interrupted keeps the
     // part file and a later resuming run continues from it; any other failure removes it
     // before returning. Without bResume, or when the part file is not a regular file of this

@@ -29,11 +29,28 @@ std::string requestUrl(const HTTPEvent_KX* pEvent)
     return pEvent->m_strDomain + pEvent->m_strInterface;
 }
 
-// A "/" would lead out of the program folder; a control character (a line feed, say)
-// would garble every listing of it.
-bool isUnfitInName(char c)
+// A "/" would lead out of the program folder. A control character (a line feed, say), a
+// line or paragraph separator or a mark that turns the direction of the text around would
+// garble or disguise the name in every listing of it.
+bool isUnfitInName(QChar c)
 {
-    return c == '/' || (static_cast<unsigned char>(c) < 0x20) || c == 0x7f;
+    switch (c.direction()) {
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        break;
+    }
+    const QChar::Category category = c.category();
+    return c == QLatin1Char('/') || category == QChar::Other_Control ||
+           category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
 }
 
 // "<name>.error" while that fits in a file name. A longer one keeps as much of its start as
@@ -121,11 +138,12 @@ void HttpRecv::PostEventError(HTTPEvent_KX* pEvent)
     PostEventInterfaceErrorBase(pEvent);
 }
 
-void HttpRecv::saveErrorFile(std::string strName, const std::string& strText)
+void HttpRecv::saveErrorFile(const std::string& strName, const std::string& strText)
 {
-    std::replace_if(strName.begin(), strName.end(), isUnfitInName, '_');
+    QString qstrFitName = StrToQstr(strName);
+    std::replace_if(qstrFitName.begin(), qstrFitName.end(), isUnfitInName, QLatin1Char('_'));
     const QString qstrFolder = StrToQstr(GetCurrentExe());
-    const QString qstrName = errorFileName(StrToQstr(strName));
+    const QString qstrName = errorFileName(qstrFitName);
     const bool bSaved = CacheFolder(qstrFolder).write(qstrName, QByteArray(strText.c_str()),
                                                       S_IRUSR | S_IWUSR);
     qDebug() << qstrFolder + "/" + qstrName << (bSaved ? " Save Success" : " Save Failed");

@@ -33,8 +33,8 @@ public:
     void slotGetDomain(Json::Value answer);
 
 protected:
-    // Written in the program folder as "<name>.error", "/" and control characters in the
-    // name replaced by "_" and a name too long for a file cut to fit, never through a link
-    // standing at it.
-    void saveErrorFile(std::string strName, const std::string& strText);
+    // Written in the program folder as "<name>.error", never through a link standing at it:
+    // "/", control characters, line and paragraph separators and the marks that turn the
+    // direction of text in the name replaced by "_", and a name too long for a file cut to fit.
+    void saveErrorFile(const std::string& strName, const std::string& strText);
 };

@@ -2,7 +2,6 @@
 // catalogue cache kinds.
 #include "PublicModule/HttpCurl/features/Encryption.h"
 #include "PublicModule/HttpCurl/features/NormalJson.h"
-#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
 #include "PublicModule/HttpCurl/httpBase/HttpCurl.h"
 #include "PublicModule/HttpCurl/httpBase/WebInterface.h"
 #include "PublicModule/HttpCurl/httpBase/WebRecv.h"
@@ -153,37 +152,29 @@ bool WebInterface::DeleteRequest(std::string& strRoute, std::vector<ParamItem>& 
 
 namespace {
 
-// The files that the picture downloads now running write: their targets and part files. A
-// second download for the same target, or one whose target is another's part file (a name
-// the service may send), would write into a file of the first.
+// The targets of the picture downloads now running: a second download for the same target
+// would write into the part file of the first (the same answer may name a picture twice).
 std::mutex g_targetsLock;
 std::set<std::string> g_targets;
 
 class TargetClaim
 {
 public:
-    explicit TargetClaim(const std::string& strPath)
-        : m_paths{strPath,
-                  CacheFolder::partPathOf(QString::fromStdString(strPath)).toStdString()}
+    explicit TargetClaim(const std::string& strPath) : m_strPath(strPath)
     {
         std::lock_guard<std::mutex> lock(g_targetsLock);
-        for (const std::string& strTaken : m_paths)
-            if (g_targets.count(strTaken))
-                return;
-        g_targets.insert(m_paths.begin(), m_paths.end());
-        m_bOwned = true;
+        m_bOwned = g_targets.insert(m_strPath).second;
     }
     ~TargetClaim()
     {
         std::lock_guard<std::mutex> lock(g_targetsLock);
         if (m_bOwned)
-            for (const std::string& strPath : m_paths)
-                g_targets.erase(strPath);
+            g_targets.erase(m_strPath);
     }
     bool owned() const { return m_bOwned; }
 
 private:
-    std::vector<std::string> m_paths;
+    std::string m_strPath;
     bool m_bOwned = false;
 };
 
@@ -196,7 +187,7 @@ bool WebInterface::DownloadFile(HTTPEvent_KX* pRecord, int nMode)
         pClaim = std::make_unique<TargetClaim>(pRecord->m_strFilePath);
         pRecord->m_bDropped = !pClaim->owned();
         if (pRecord->m_bDropped) {
-            qDebug() << "download dropped, its target or part file is being written:"
+            qDebug() << "download dropped, its target is being written:"
                      << pRecord->m_strFilePath.c_str();
             return false;
         }
@@ -215,7 +206,8 @@ bool WebInterface::DownloadFile(HTTPEvent_KX* pRecord, int nMode)
         return false;
     HttpCurl curl(pRecord->m_strInterface.c_str());
     // Fetching again means new content: an old part file may belong to another version. A
-    // picture never resumes: a file at its part name may be another picture of the folder.
+    // picture never resumes: it is small, and a part file a killed run left may be of
+    // another version.
     const bool bDownloaded = curl.DownloadFile(pRecord, nMode == 0 && !pRecord->m_bImageOnly);
     pRecord->m_nRequestError = curl.GetLastCode();
     return bDownloaded;

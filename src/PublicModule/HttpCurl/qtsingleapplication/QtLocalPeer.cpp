@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -94,11 +95,12 @@ QtLocalPeer::~QtLocalPeer()
 
 // The session's runtime folder comes first: every start of the user's session shares it,
 // whatever TMPDIR a terminal or a menu hands on, so those starts meet. Qt's temporary folder
-// serves sessions without one.
+// serves sessions without one. Any user can make names there, so the user's own
+// configuration folder comes last: no one else can stop a start by a name planted in it.
 QList<QtLocalPeer::FolderCandidate> QtLocalPeer::folderCandidates()
 {
     return {{QStringLiteral("XDG_RUNTIME_DIR"), qEnvironmentVariable("XDG_RUNTIME_DIR")},
-            temporaryFolder()};
+            temporaryFolder(), configurationFolder()};
 }
 
 // Qt gives no path for a TMPDIR that does not exist; the reason names the folder instead.
@@ -109,6 +111,17 @@ QtLocalPeer::FolderCandidate QtLocalPeer::temporaryFolder()
     const QString qstrPath = QDir::tempPath();
     return {QStringLiteral("TMPDIR"),
             qstrPath.isEmpty() ? QDir::cleanPath(qEnvironmentVariable("TMPDIR")) : qstrPath};
+}
+
+// Made (0700) when missing, as a fresh account may not have it yet.
+QtLocalPeer::FolderCandidate QtLocalPeer::configurationFolder()
+{
+    const QString qstrPath =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    ::mkdir(QFile::encodeName(qstrPath).constData(), S_IRWXU);
+    return {qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") ? QStringLiteral("HOME")
+                                                           : QStringLiteral("XDG_CONFIG_HOME"),
+            qstrPath};
 }
 
 QString QtLocalPeer::folderProblem(const QString& qstrPath, bool& bTooLong) const

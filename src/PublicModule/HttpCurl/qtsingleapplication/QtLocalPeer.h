@@ -37,7 +37,8 @@ public:
     // its new socket to this peer's cleanup.
     ~QtLocalPeer() override;
 
-    // $XDG_RUNTIME_DIR, then Qt's temporary folder ($TMPDIR, or /tmp without it).
+    // $XDG_RUNTIME_DIR, then Qt's temporary folder ($TMPDIR, or /tmp without it), then the
+    // user's configuration folder ($XDG_CONFIG_HOME, or ~/.config without it).
     static QList<FolderCandidate> folderCandidates();
 
     bool hasFolder() const { return !folder.isEmpty(); }
@@ -69,6 +70,7 @@ private:
     static bool isSameUser(QLocalSocket* socket);
     void sayWhyNot(const QString& qstrWhy);
     static FolderCandidate temporaryFolder();
+    static FolderCandidate configurationFolder();
     // Empty when the path can hold the lock and the socket, else why not; bTooLong tells
     // whether only the socket's path is too long there.
     QString folderProblem(const QString& qstrPath, bool& bTooLong) const;

@@ -2,6 +2,8 @@
 // cancel and resume, overwrite from byte 0, redirects and missing files.
 #include "SandboxClient.h"
 
+#include "PublicModule/HttpCurl/httpBase/CacheFolder.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,7 +60,7 @@ private slots:
         QVERIFY(report.bSuccess);
         QCOMPARE(report.strResult, std::string("下载成功"));
         QCOMPARE(readAll(m_strTarget), readAll(kSample));
-        QVERIFY(!QFile::exists(m_strTarget + ".part"));
+        QVERIFY(!QFile::exists(CacheFolder::partPathOf(m_strTarget)));
         const std::vector<std::int64_t> progress = m_client->recv->progressCopy();
         QVERIFY(progress.size() > 2);
         QCOMPARE(progress.back(), 100);
@@ -72,7 +74,7 @@ private slots:
         m_client->recv->cancelAtPercent = 25;
         QVERIFY(!m_client->run(downloadRecord("/files/sample.bin?rate=2048")).bSuccess);
         QCOMPARE(readAll(m_strTarget), QByteArray("old"));
-        const qint64 nPart = QFileInfo(m_strTarget + ".part").size();
+        const qint64 nPart = QFileInfo(CacheFolder::partPathOf(m_strTarget)).size();
         QVERIFY(nPart > 0);
         QVERIFY(nPart < readAll(kSample).size());
 
@@ -100,34 +102,49 @@ private slots:
         QTest::newRow("planted FIFO, resumed") << 0 << "fifo";
         QTest::newRow("planted folder, resumed") << 0 << "folder";
         QTest::newRow("another user's part, resumed") << 0 << "owner";
+        // The same at the folder of part files; a link there leads to a part file to resume.
+        QTest::newRow("planted link as the parts folder, resumed") << 0 << "parts folder link";
+        QTest::newRow("a file as the parts folder, resumed") << 0 << "parts folder file";
+        QTest::newRow("another user's parts folder, resumed") << 0 << "parts folder owner";
     }
     void overwriteDiscardsStalePart()
     {
         QFETCH(int, mode);
         QFETCH(QString, planted);
-        if (planted == "owner" && ::getuid() != 0)
+        const QString qstrKind = planted.section(' ', -1);
+        if (qstrKind == "owner" && ::getuid() != 0)
             QSKIP("only root can give a file to another user");
-        QDir().mkpath(m_dir.path() + "/dl");
         QFile::remove(m_strTarget);
-        const QString qstrPart = m_strTarget + ".part";
-        const QByteArray part = QFile::encodeName(qstrPart);
+        const QString qstrPart = CacheFolder::partPathOf(m_strTarget);
+        const QString qstrParts = QFileInfo(qstrPart).path();
+        const bool bFolder = planted.startsWith("parts folder");
+        const QString qstrAt = bFolder ? qstrParts : qstrPart;
+        const QByteArray at = QFile::encodeName(qstrAt);
         const QString qstrOther = m_dir.path() + "/other";
-        QFile::remove(qstrOther);
-        const bool link = planted == "link";
-        if (planted == "fifo")
-            QCOMPARE(::mkfifo(part.constData(), 0600), 0);
-        else if (planted == "folder")
+        // What a link leads to: a file, or a folder holding one named as the part file.
+        const QString qstrDecoy = bFolder ? qstrOther + "/target.bin" : qstrOther;
+        for (const QString& qstrPlanted : {qstrParts, qstrOther}) {
+            QFile::remove(qstrPlanted);
+            QDir(qstrPlanted).removeRecursively();
+        }
+        QVERIFY(QDir().mkpath(bFolder && qstrKind != "owner" ? qstrOther : qstrParts));
+        const bool link = qstrKind == "link";
+        if (qstrKind == "fifo")
+            QCOMPARE(::mkfifo(at.constData(), 0600), 0);
+        else if (qstrKind == "folder")
             QVERIFY(QDir().mkpath(qstrPart + "/inside"));
+        else if (qstrKind == "owner")
+            WebRecv::writeFileAtomically(qstrPart, QByteArray(1000, 'x'));
         else
-            WebRecv::writeFileAtomically(link ? qstrOther : qstrPart, QByteArray(1000, 'x'));
-        QVERIFY(!link || QFile::link(qstrOther, qstrPart));
-        QVERIFY(planted != "owner" || ::chown(part.constData(), kNobody, kNobody) == 0);
+            WebRecv::writeFileAtomically(link ? qstrDecoy : qstrAt, QByteArray(1000, 'x'));
+        QVERIFY(!link || QFile::link(qstrOther, qstrAt));
+        QVERIFY(qstrKind != "owner" || ::chown(at.constData(), kNobody, kNobody) == 0);
         QVERIFY(m_client->run(downloadRecord("/files/sample.bin", 2, mode)).bSuccess);
         QCOMPARE(readAll(m_strTarget), readAll(kSample));
         QVERIFY(!QFileInfo(m_strTarget).isSymLink());
         QCOMPARE(QFile::permissions(m_strTarget) & 0x7077,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QCOMPARE(readAll(qstrOther), link ? QByteArray(1000, 'x') : QByteArray());
+        QCOMPARE(readAll(qstrDecoy), link ? QByteArray(1000, 'x') : QByteArray());
         const Json::Value entries = m_client->entries("/files/sample.bin");
         QCOMPARE(entries.size(), 1u);
         QVERIFY(!JsonRead::getObject(entries[0], "headers").isMember("range"));
@@ -165,7 +182,7 @@ private slots:
         QCOMPARE(report.nRequestError, int(CURLE_FILESIZE_EXCEEDED));
         QCOMPARE(m_client->service.log().size(), 1u);
         QVERIFY(!QFile::exists(m_strTarget));
-        QVERIFY(!QFile::exists(m_strTarget + ".part"));
+        QVERIFY(!QFile::exists(CacheFolder::partPathOf(m_strTarget)));
         QFile::remove(QCoreApplication::applicationDirPath() + "/" +
                       QString::fromStdString(report.strInterface).replace('/', '_') + ".error");
     }
@@ -186,7 +203,7 @@ private slots:
         QVERIFY(!report.bSuccess);
         QCOMPARE(report.nRequestError, int(CURLE_HTTP_RETURNED_ERROR));
         QCOMPARE(readAll(m_strTarget), QByteArray("old"));
-        QVERIFY(!QFile::exists(m_strTarget + ".part"));
+        QVERIFY(!QFile::exists(CacheFolder::partPathOf(m_strTarget)));
 
         QFile::remove(m_strTarget);
         QVERIFY(!m_client->run(downloadRecord("/files/missing.bin")).bSuccess);

@@ -74,20 +74,31 @@ private slots:
             QCOMPARE(report.nParam1, -1);
     }
 
-    // The file is named from the address, control characters replaced as "/" is, and is
-    // written in place of a link at its name, never through it. A name too long for a file
-    // is cut to fit.
+    // The file is named from the address, control characters, line and paragraph separators
+    // and the marks that turn the direction of text replaced as "/" is, and is written in
+    // place of a link at its name, never through it. A name too long for a file is cut to fit.
     void failedRequestLeavesItsBodyInAnErrorFile_data()
     {
         QTest::addColumn<QByteArray>("route");
         QTest::addColumn<QString>("name"); // after the address
         QTest::addColumn<bool>("link");
-        QTest::newRow("not json") << QByteArray("/api/x") << "_api_x.error" << false;
-        QTest::newRow("a link at its name") << QByteArray("/api/x") << "_api_x.error" << true;
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray notJson("<html>not json</html>");
+        const QByteArray badAddress("URL using bad/illegal format or missing URL");
+        QTest::newRow("not json") << QByteArray("/api/x") << "_api_x.error" << false << notJson;
+        QTest::newRow("a link at its name")
+            << QByteArray("/api/x") << "_api_x.error" << true << notJson;
         QTest::newRow("control characters in the address")
-            << QByteArray("/api/x\n\x01\x7f") << "_api_x___.error" << false;
-        QTest::newRow("a name over 255 bytes") << "/api/x?" + QByteArray(300, 'q')
-                                               << "_api_x?" + QString(300, 'q') + ".error" << false;
+            << QByteArray("/api/x\n\x01\x7f") << "_api_x___.error" << false << badAddress;
+        const QString qstrHidden = QString::fromUtf8(
+            "\u0080\u0085\u009f\u2028\u2029\u202a\u202e\u2066\u2069\u00a0\u202f\u206a");
+        QTest::newRow("C1 controls, separators and direction marks in the address")
+            << ("/api/x?" + qstrHidden).toUtf8()
+            << QString::fromUtf8("_api_x?_________\u00a0\u202f\u206a.error") << false
+            << notJson;
+        QTest::newRow("a name over 255 bytes")
+            << "/api/x?" + QByteArray(300, 'q') << "_api_x?" + QString(300, 'q') + ".error"
+            << false << notJson;
     }
 
     void failedRequestLeavesItsBodyInAnErrorFile()
@@ -95,6 +106,7 @@ private slots:
         QFETCH(QByteArray, route);
         QFETCH(QString, name);
         QFETCH(bool, link);
+        QFETCH(QByteArray, body);
         Json::Value script;
         script["route"] = "/api/x";
         script["mode"] = "nonjson";
@@ -122,8 +134,7 @@ private slots:
         QVERIFY(!QFile::exists(outside.filePath("decoy")));
         QFile file(qstrPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        if (!m_client->entries("/api/x").empty())
-            QCOMPARE(file.readAll(), QByteArray("<html>not json</html>"));
+        QCOMPARE(file.readAll(), body);
         file.remove();
     }
 

@@ -77,6 +77,7 @@ void TestQtLocalPeer::initTestCase()
 {
     qputenv("TMPDIR", m_tmp.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", m_tmp.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_tmp.filePath("config").toUtf8());
     m_primary = std::make_unique<QtLocalPeer>(nullptr, QStringLiteral("tst_peer_app"));
     QVERIFY(!m_primary->isClient());
 }

@@ -121,6 +121,7 @@ int main(int argc, char** argv)
 {
     QTemporaryDir tmp;
     qputenv("TMPDIR", tmp.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", tmp.path().toUtf8());
     QtSingleApplication app(QStringLiteral("tst_qtsingleapplication"), argc, argv);
     if (app.isRunning())
         return 1;

@@ -24,10 +24,12 @@ const QString kMainId = QStringLiteral("ui_qelproxy_main_abcxyz");
 // The run's own id for a primary in the shared /tmp keeps real clients and parallel runs out.
 const QString kPlainId = QStringLiteral("probe_plain_%1").arg(::getpid());
 // An environment whose candidates are all unusable, and the reason a start gives.
-const QStringList kNoFolder{"XDG_RUNTIME_DIR", "TMPDIR=/nonexistent/qel"};
+const QStringList kNoFolder{"XDG_RUNTIME_DIR", "TMPDIR=/nonexistent/qel",
+                            "XDG_CONFIG_HOME=/nonexistent/qel"};
 const QString kNoFolderLine = QStringLiteral(
     "no folder for the single-instance lock and socket: XDG_RUNTIME_DIR () is not set; "
-    "TMPDIR (/nonexistent/qel) does not exist");
+    "TMPDIR (/nonexistent/qel) does not exist; XDG_CONFIG_HOME (/nonexistent/qel) does not "
+    "exist");
 
 bool loggedAll(const Json::Value& log, QStringList paths)
 {
@@ -85,6 +87,7 @@ void TestSingleInstanceProcess::init()
     // Private rendezvous: the channel lives in TMPDIR, so tests never meet a real client.
     qputenv("TMPDIR", m_tmp->path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", m_tmp->path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (m_tmp->path() + "/config").toUtf8());
 }
 
 void TestSingleInstanceProcess::cleanup()
@@ -304,6 +307,10 @@ void TestSingleInstanceProcess::startsMeetByTheirFolders_data()
     QTest::newRow("own TMPDIR and runtime folder")
         << runtime + QStringList{"TMPDIR"} << QStringList{"XDG_RUNTIME_DIR=own", "TMPDIR=tmp"}
         << false;
+    // Another user's name planted in the shared folder sends both on to the configuration
+    // folder.
+    const QStringList squatted{"XDG_RUNTIME_DIR", "TMPDIR=squatted"};
+    QTest::newRow("TMPDIR squatted, no runtime folder") << squatted << squatted << true;
 }
 
 void TestSingleInstanceProcess::startsMeetByTheirFolders()
@@ -311,8 +318,10 @@ void TestSingleInstanceProcess::startsMeetByTheirFolders()
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
     QFETCH(bool, meets);
-    for (const char* folder : {"runtime", "own", "tmp", "other"})
+    for (const char* folder : {"runtime", "own", "tmp", "other", "squatted"})
         QVERIFY(QDir(m_tmp->path()).mkdir(folder));
+    QVERIFY(QFile::link(m_tmp->path() + "/other",
+                        m_tmp->path() + "/squatted/qelproxy-" + QString::number(::getuid())));
     QProcess* primary = start(QEL_PROBE_BIN, {kPlainId}, changed(first));
     QVERIFY(primary->waitForReadyRead(kWaitMs));
     QCOMPARE(primary->readLine().trimmed(), QByteArray("READY"));
@@ -368,7 +377,8 @@ void TestSingleInstanceProcess::noFolderEndsWithReason_data()
     QTest::newRow("no folder") << kNoFolder << "client_probe: " + kNoFolderLine;
     const QString qstrDeep = "deep/" + QString(100, 'd');
     QTest::newRow("socket path too long in every folder")
-        << QStringList{"XDG_RUNTIME_DIR=" + qstrDeep, "TMPDIR=" + qstrDeep}
+        << QStringList{"XDG_RUNTIME_DIR=" + qstrDeep, "TMPDIR=" + qstrDeep,
+                       "XDG_CONFIG_HOME=" + qstrDeep}
         << "client_probe: the single-instance socket's path would be too long in every folder: "
            "XDG_RUNTIME_DIR (";
     // A folder in its place, as root opens any file whatever its mode.
