@@ -42,7 +42,7 @@ class tst_NormalJson : public QObject
     Q_OBJECT
 
 private slots:
-    // ---- the Part's examples ----------------------------------------------------
+    // ---- examples of the normal form ---------------------------------------------
 
     void controlMessage()
     {
