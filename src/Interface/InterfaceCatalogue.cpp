@@ -93,9 +93,11 @@ void InterfacePost::pushGetStaticPostalList(int nValue)
     sendCatalogueRequest(EN_SOCKS_STATIC_ZIP_LIST, nValue);
 }
 
-void InterfacePost::runSaveByJson(std::string strText, int nTag)
+void InterfacePost::runSaveByJson(std::string strText, int nTag,
+                                  std::shared_ptr<const CatalogueTable> pCatalogue)
 {
     auto* pEvent = new HTTPEvent_KX(RESULT_SAVEJSON);
+    pEvent->m_pCatalogue = std::move(pCatalogue);
     pEvent->m_nRequestType = REQUEST_SAVEJSON;
     pEvent->m_strInterDescription = "save json";
     pEvent->m_nParam1 = 1;
@@ -137,14 +139,15 @@ void InterfaceRecv::slotGetCatalogue(HTTPEvent_KX* pEvent)
                  << "with no entries: cache kept";
         return;
     }
-    runSaveByJson(std::move(pEvent->m_strValue), pRequest->nTag);
+    runSaveByJson(std::move(pEvent->m_strValue), pRequest->nTag, std::move(pEvent->m_pCatalogue));
 }
 
-// A file written while its level is still empty (a first sign-in) is read at once.
+// A level still empty when its file is written (a first sign-in) takes the list at once.
 void InterfaceRecv::slotRunSaveByJson(HTTPEvent_KX* pEvent)
 {
     qDebug() << "slotRunSaveByJson success";
-    SearchManager::GetInstance()->reloadEmptyLevel(static_cast<int>(pEvent->m_nParam6));
+    SearchManager::GetInstance()->fillEmptyLevel(static_cast<int>(pEvent->m_nParam6),
+                                                 std::move(pEvent->m_pCatalogue));
 }
 
 void InterfaceRecv::slotCheckUserStaticIPExpire(HTTPEvent_KX* pEvent)

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -125,23 +124,14 @@ bool load(const QString& qstrPath, Level level, CatalogueTable& out, QString& wh
     std::string text;
     if (!readText(qstrPath, text, why))
         return false;
-    const bool bArea = level == Area;
-    std::vector<CatalogueTable> parts(JsonRuns::kMaxRuns, CatalogueTable(bArea));
-    std::atomic<int> nEntries{0};
-    const auto take = [&](std::size_t nRun, Json::Value& elements) {
-        parts[nRun].add(elements);
-        return (nEntries += parts[nRun].entryCount()) <= kMaxEntries;
+    TableRuns tables(level == Area, JsonRuns::kMaxRuns);
+    const auto take = [&tables](std::size_t nRun, Json::Value& elements) {
+        return tables.add(nRun, elements) <= kMaxEntries;
     };
     if (!parseElements(text, take, why))
         return false;
     text = std::string();
-    CatalogueTable table = std::move(parts[0]);
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        table.append(parts[i]);
-        parts[i] = CatalogueTable(bArea);
-    }
-    table.squeeze();
-    out = std::move(table);
+    out = tables.joined();
     return true;
 }
 

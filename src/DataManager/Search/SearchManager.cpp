@@ -248,18 +248,18 @@ void SearchManager::initAllData()
     queueLoad(std::move(files), {kUiAreaReady, kUiIspReady, kUiZipReady});
 }
 
-void SearchManager::reloadEmptyLevel(int nKind)
+void SearchManager::fillEmptyLevel(int nKind, RawTable pTable)
 {
     // The save kinds: 1, 2, 3 plain country, operator, postal; 11, 22, 33 the static ones.
     const bool bStatic = nKind >= 11;
     const int nLevel = (bStatic ? nKind / 11 : nKind) - 1;
-    if (nLevel < 0 || nLevel > 2 || (bStatic && nKind % 11 != 0))
+    if (!pTable || nLevel < 0 || nLevel > 2 || (bStatic && nKind % 11 != 0))
         return;
     const Level level = static_cast<Level>(nLevel);
     const RawTable current = raw(level, bStatic ? Raw_Static : Raw_Plain);
     if (current && current->elementCount() > 0)
         return;
-    queueLoad({{level, bStatic}}, {uiMessageOf(level)});
+    adoptLoaded({{level, bStatic, std::move(pTable)}}, {uiMessageOf(level)});
 }
 
 void SearchManager::queueLoad(std::vector<std::pair<Level, bool>> files, std::vector<int> messages)
