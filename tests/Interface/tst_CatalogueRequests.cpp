@@ -6,6 +6,7 @@
 #include "DataManager/Search/CatalogueFile.h"
 #include "DataManager/Search/SearchManager.h"
 #include "Interface/GlobleParam.h"
+#include "PublicModule/HttpCurl/InterfaceBase/UiCodes.h"
 #include "PublicModule/HttpCurl/features/Encryption.h"
 #include "PublicModule/HttpCurl/features/JsonRead.h"
 #include "PublicModule/HttpCurl/features/NormalJson.h"
@@ -311,9 +312,23 @@ private slots:
         resetPeak();
         const qint64 nBefore = peakMiB();
         m_recv->nLastError = 0;
-        if (readBack)
+        // Read back, the files take their turn first: a list asked for meanwhile, however
+        // small, is taken only after their levels are handed over.
+        const int nTakenBefore = m_recv->finished();
+        int nTakenAtLevels = -1;
+        const QMetaObject::Connection levels =
+            connect(m_recv.get(), &InterfaceProcBase::signal_SetUiData, this, [&](int nType) {
+                if (nType == kUiZipReady && nTakenAtLevels < 0)
+                    nTakenAtLevels = m_recv->finished();
+            });
+        if (readBack) {
             SearchManager::GetInstance()->initAllData();
+            m_recv->pushGetZipList();
+        }
         QVERIFY(askAndSettle());
+        disconnect(levels);
+        if (readBack)
+            QCOMPARE(nTakenAtLevels, nTakenBefore);
         // Taken before the file is read back here as one tree. Taking any answer under the
         // cap keeps a client holding the large catalogue (about 250 MiB) well within a gigabyte.
         const qint64 nRise = peakMiB() - nBefore;

@@ -120,7 +120,6 @@ bool read(const QString& qstrPath, Json::Value& out, QString& why)
 
 bool load(const QString& qstrPath, Level level, CatalogueTable& out, QString& why)
 {
-    const std::unique_lock<std::mutex> lane = oneListAtATime();
     std::string text;
     if (!readText(qstrPath, text, why))
         return false;

@@ -44,7 +44,7 @@ enum Level
 
 // Held while a list is read, a file's or an answer's: each takes a few hundred megabytes
 // for a moment at the bounds, and a start reads its files back while the service's answers
-// come, so two such reads never run at once.
+// come, so two such reads never run at once. The files of one start are read in one turn.
 std::unique_lock<std::mutex> oneListAtATime();
 
 // The file of a level, plain (plan 1) or static (plans 3 and 6).
@@ -56,7 +56,8 @@ QString path(Level level, bool bStatic);
 bool read(const QString& qstrPath, Json::Value& out, QString& why);
 
 // The same read into the entries of a level, the array never held whole: also false for a
-// file of more entries, or an element of more values, than a list may hold.
+// file of more entries, or an element of more values, than a list may hold. Its caller holds
+// oneListAtATime.
 bool load(const QString& qstrPath, Level level, CatalogueTable& out, QString& why);
 
 } // namespace CatalogueFile

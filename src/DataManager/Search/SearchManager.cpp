@@ -277,6 +277,9 @@ int SearchManager::ThreadProc(void* pItem)
 {
     std::unique_ptr<LoadJob> pJob(static_cast<LoadJob*>(pItem));
     std::vector<LoadedFile> loaded;
+    // One turn for every file until what was read is handed over: no answer read comes
+    // between them, while the screens wait for the last.
+    const std::unique_lock<std::mutex> lane = CatalogueFile::oneListAtATime();
     for (const auto& file : pJob->files) {
         const QString qstrPath = CatalogueFile::path(file.first, file.second);
         auto pTable = std::make_shared<CatalogueTable>();
