@@ -27,17 +27,17 @@ struct CatalogueRequest
 
 const CatalogueRequest kCatalogueRequests[] = {
     {GET_AREA_LIST_V2_RESULT, "获取在线地区列表", "/api/get_area_list_v2", true, 1,
-     &CatalogueAnswer::readAreas},
+     &CatalogueAnswer::readList<CatalogueFile::Area, false>},
     {GET_ISP_LIST_RESULT, "获取运营商列表", "/api/get_isp_list", false, 2,
-     &CatalogueAnswer::readTexts},
+     &CatalogueAnswer::readList<CatalogueFile::Isp, false>},
     {GET_ZIP_LIST_RESULT, "获取邮编列表", "/api/get_zip_list", false, 3,
-     &CatalogueAnswer::readTexts},
+     &CatalogueAnswer::readList<CatalogueFile::Zip, false>},
     {EN_SOCKS_STATIC_AREA_LIST, "获取在线地区列表", "/api/get_static_area_list", true, 11,
-     &CatalogueAnswer::readAreas},
+     &CatalogueAnswer::readList<CatalogueFile::Area, true>},
     {EN_SOCKS_STATIC_ISP_LIST, "获取运营商列表", "/api/get_static_isp_list", false, 22,
-     &CatalogueAnswer::readTexts},
+     &CatalogueAnswer::readList<CatalogueFile::Isp, true>},
     {EN_SOCKS_STATIC_ZIP_LIST, "获取邮编列表", "/api/get_static_zip_list", false, 33,
-     &CatalogueAnswer::readTexts},
+     &CatalogueAnswer::readList<CatalogueFile::Zip, true>},
 };
 
 const CatalogueRequest* catalogueRequest(int nCmd)

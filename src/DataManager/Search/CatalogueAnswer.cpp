@@ -7,6 +7,7 @@
 #include "PublicModule/HttpCurl/httpBase/WebInterface.h"
 
 #include <QDebug>
+#include <QFile>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -186,10 +187,15 @@ bool readWhole(const std::string& strBody, const std::string& strUrl, HTTPEvent_
     return true;
 }
 
-bool read(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord, bool bArea)
+} // namespace
+
+namespace CatalogueAnswer {
+
+bool read(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord,
+          CatalogueFile::Level level, bool bStatic)
 {
     const std::unique_lock<std::mutex> lane = CatalogueFile::oneListAtATime();
-    auto pList = std::make_unique<ListText>(bArea);
+    auto pList = std::make_unique<ListText>(level == CatalogueFile::Area);
     const char* pOpen = nullptr;
     const char* pClose = nullptr;
     if (!findList(strBody, pOpen, pClose)) {
@@ -201,9 +207,12 @@ bool read(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* p
     }
     if (strBody.size() - std::size_t(pClose - pOpen) > kWholeAnswerBytes)
         return refuse(pRecord, strUrl);
+    const std::size_t nMaxHeld = QFile::exists(CatalogueFile::path(level, bStatic))
+                                     ? CatalogueFile::kMaxValuesBesideCatalogue
+                                     : CatalogueFile::kMaxElementValues;
     std::size_t nRuns = 0;
     const JsonRuns::Result result = JsonRuns::parseArray(
-        pOpen, pClose, kListLevel, true, CatalogueFile::kMaxElementValues,
+        pOpen, pClose, kListLevel, true, CatalogueFile::kMaxElementValues, nMaxHeld,
         [&pList](std::size_t nRun, Json::Value& elements) { return pList->take(nRun, elements); },
         nRuns);
     if (result == JsonRuns::Result::TooLarge || pList->isOver())
@@ -217,20 +226,6 @@ bool read(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* p
         return false;
     pList->finish(nRuns, pRecord);
     return true;
-}
-
-} // namespace
-
-namespace CatalogueAnswer {
-
-bool readAreas(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord)
-{
-    return read(strBody, strUrl, pRecord, true);
-}
-
-bool readTexts(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord)
-{
-    return read(strBody, strUrl, pRecord, false);
 }
 
 } // namespace CatalogueAnswer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataManager/Search/CatalogueFile.h"
 #include "PublicModule/HttpCurl/httpBase/HTTPEvent_KX.h"
 
 #include <string>
@@ -16,8 +17,18 @@
 // is made of it; the file saved before is kept.
 namespace CatalogueAnswer {
 
-bool readAreas(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord);
-// Operators or postal codes.
-bool readTexts(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord);
+// The answer of the list saved as the file of `level`, plain or static. While that file is
+// there the list only renews it, beside the catalogue read back from it, and is parsed with
+// fewer values at once (CatalogueFile::kMaxValuesBesideCatalogue); a first one is parsed on
+// every thread, as the screens wait for it.
+bool read(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord,
+          CatalogueFile::Level level, bool bStatic);
+
+// The same as the answer reader of a request.
+template <CatalogueFile::Level level, bool bStatic>
+bool readList(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord)
+{
+    return read(strBody, strUrl, pRecord, level, bStatic);
+}
 
 } // namespace CatalogueAnswer

@@ -87,6 +87,8 @@ struct LoadJob
 {
     std::vector<std::pair<Level, bool>> files;
     std::vector<int> messages;
+    // The values of the runs parsed at once (CatalogueFile::load).
+    std::size_t nMaxHeld;
 };
 
 } // namespace
@@ -262,10 +264,21 @@ void SearchManager::fillEmptyLevel(int nKind, RawTable pTable)
     adoptLoaded({{level, bStatic, std::move(pTable)}}, {uiMessageOf(level)});
 }
 
+bool SearchManager::holdsLists()
+{
+    for (const Level level : {CatalogueFile::Area, CatalogueFile::Isp, CatalogueFile::Zip})
+        for (const RawSet set : {Raw_Plain, Raw_Static, Raw_Dedicated})
+            if (raw(level, set))
+                return true;
+    return false;
+}
+
 void SearchManager::queueLoad(std::vector<std::pair<Level, bool>> files, std::vector<int> messages)
 {
+    const std::size_t nMaxHeld =
+        holdsLists() ? CatalogueFile::kMaxValuesBesideCatalogue : CatalogueFile::kMaxElementValues;
     auto* pJob = new MyThread(2);
-    pJob->setVoid(new LoadJob{std::move(files), std::move(messages)});
+    pJob->setVoid(new LoadJob{std::move(files), std::move(messages), nMaxHeld});
     pJob->setItemProc(&SearchManager::ThreadProc);
     MyThreadPool::GetInstance()->addThread(pJob, true);
 }
@@ -284,7 +297,7 @@ int SearchManager::ThreadProc(void* pItem)
         const QString qstrPath = CatalogueFile::path(file.first, file.second);
         auto pTable = std::make_shared<CatalogueTable>();
         QString qstrWhy;
-        if (!CatalogueFile::load(qstrPath, file.first, *pTable, qstrWhy)) {
+        if (!CatalogueFile::load(qstrPath, file.first, *pTable, qstrWhy, pJob->nMaxHeld)) {
             qDebug() << "catalogue file kept as it was:" << qstrPath << qstrWhy;
             continue;
         }

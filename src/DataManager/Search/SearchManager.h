@@ -243,6 +243,9 @@ private:
     RawTable raw(CatalogueFile::Level level, RawSet set);
     std::mutex& levelMutex(CatalogueFile::Level level);
 
+    // Whether any level holds a list already (read at an earlier sign-in, or taken at a
+    // first one): the files are then read beside the catalogue.
+    bool holdsLists();
     void queueLoad(std::vector<std::pair<CatalogueFile::Level, bool>> files,
                    std::vector<int> messages);
     void adoptLoaded(const std::vector<LoadedFile>& files, const std::vector<int>& messages);
