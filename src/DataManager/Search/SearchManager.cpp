@@ -255,7 +255,7 @@ void SearchManager::fillEmptyLevel(int nKind, RawTable pTable)
     // The save kinds: 1, 2, 3 plain country, operator, postal; 11, 22, 33 the static ones.
     const bool bStatic = nKind >= 11;
     const int nLevel = (bStatic ? nKind / 11 : nKind) - 1;
-    if (!pTable || nLevel < 0 || nLevel > 2 || (bStatic && nKind % 11 != 0))
+    if (nLevel < 0 || nLevel > 2 || (bStatic && nKind % 11 != 0))
         return;
     const Level level = static_cast<Level>(nLevel);
     const RawTable current = raw(level, bStatic ? Raw_Static : Raw_Plain);

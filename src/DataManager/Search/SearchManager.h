@@ -78,8 +78,8 @@ public:
     // GUI thread, which then sends UI messages 110, 111 and 112.
     void initAllData();
     // After a cache file was written: a level whose table is still empty (a first sign-in)
-    // takes the file's list as read from its answer, then that level's message alone is
-    // sent. `nKind` is the file kind of the save (1, 2, 3, 11, 22, 33).
+    // takes `pTable`, the file's list as read from its answer, then that level's message
+    // alone is sent. `nKind` is the file kind of the save (1, 2, 3, 11, 22, 33).
     void fillEmptyLevel(int nKind, std::shared_ptr<const CatalogueTable> pTable);
 
     // Replace one level's table with the entries of an array: plan 1 plain, 3 static, 6
