@@ -48,12 +48,14 @@ Json::Value cacheFile(const QString& qstrName)
     return value;
 }
 
-Json::Value script(const char* szRoute, const char* szMode, const std::string& strBody)
+Json::Value script(const char* szRoute, const char* szMode, const std::string& strBody,
+                   int nDelayMs = 0)
 {
     Json::Value value;
     value["route"] = szRoute;
     value["mode"] = szMode;
     value["body"] = strBody;
+    value["delay_ms"] = nDelayMs;
     value["times"] = 1;
     return value;
 }
@@ -306,7 +308,10 @@ private slots:
         QVERIFY(m_service.script(script(szRoute, "body", body.toStdString())));
         if (readBack) {
             QVERIFY(askAndSettle());
-            QVERIFY(m_service.script(script(szRoute, "body", body.toStdString())));
+            // Both answers come once the files are being read, well before the first is.
+            QVERIFY(m_service.script(script(szRoute, "body", body.toStdString(), 300)));
+            QVERIFY(m_service.script(
+                script("/api/get_zip_list", "body", R"({"code": 0, "data": ["1"]})", 300)));
         }
         body.clear();
         resetPeak();
