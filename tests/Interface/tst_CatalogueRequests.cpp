@@ -335,11 +335,12 @@ private slots:
         if (readBack)
             QCOMPARE(nTakenAtLevels, nTakenBefore);
         // Taken before the file is read back here as one tree. Taking any answer under the
-        // cap keeps a client holding the large catalogue (about 250 MiB) well within a gigabyte.
+        // cap keeps a client holding the large catalogue (about 250 MiB) well within a gigabyte;
+        // a read beside a catalogue held parses a quarter of the values at once, or passes this.
         const qint64 nRise = peakMiB() - nBefore;
         QCOMPARE(int(cacheFile(qstrFile).size()), kept);
         QCOMPARE(m_recv->nLastError == CURLE_FILESIZE_EXCEEDED, refused);
-        QVERIFY2(nRise < 600 * QEL_TIME_FACTOR, qPrintable(QString("%1 MiB").arg(nRise)));
+        QVERIFY2(nRise < 470 * QEL_TIME_FACTOR, qPrintable(QString("%1 MiB").arg(nRise)));
     }
 
     void staticIpExpiry_data()
