@@ -27,17 +27,17 @@ struct CatalogueRequest
 
 const CatalogueRequest kCatalogueRequests[] = {
     {GET_AREA_LIST_V2_RESULT, "获取在线地区列表", "/api/get_area_list_v2", true, 1,
-     &CatalogueAnswer::readAreas},
+     &CatalogueAnswer::readList<CatalogueFile::Area, false>},
     {GET_ISP_LIST_RESULT, "获取运营商列表", "/api/get_isp_list", false, 2,
-     &CatalogueAnswer::readTexts},
+     &CatalogueAnswer::readList<CatalogueFile::Isp, false>},
     {GET_ZIP_LIST_RESULT, "获取邮编列表", "/api/get_zip_list", false, 3,
-     &CatalogueAnswer::readTexts},
+     &CatalogueAnswer::readList<CatalogueFile::Zip, false>},
     {EN_SOCKS_STATIC_AREA_LIST, "获取在线地区列表", "/api/get_static_area_list", true, 11,
-     &CatalogueAnswer::readAreas},
+     &CatalogueAnswer::readList<CatalogueFile::Area, true>},
     {EN_SOCKS_STATIC_ISP_LIST, "获取运营商列表", "/api/get_static_isp_list", false, 22,
-     &CatalogueAnswer::readTexts},
+     &CatalogueAnswer::readList<CatalogueFile::Isp, true>},
     {EN_SOCKS_STATIC_ZIP_LIST, "获取邮编列表", "/api/get_static_zip_list", false, 33,
-     &CatalogueAnswer::readTexts},
+     &CatalogueAnswer::readList<CatalogueFile::Zip, true>},
 };
 
 const CatalogueRequest* catalogueRequest(int nCmd)
@@ -93,9 +93,11 @@ void InterfacePost::pushGetStaticPostalList(int nValue)
     sendCatalogueRequest(EN_SOCKS_STATIC_ZIP_LIST, nValue);
 }
 
-void InterfacePost::runSaveByJson(std::string strText, int nTag)
+void InterfacePost::runSaveByJson(std::string strText, int nTag,
+                                  std::shared_ptr<const CatalogueTable> pCatalogue)
 {
     auto* pEvent = new HTTPEvent_KX(RESULT_SAVEJSON);
+    pEvent->m_pCatalogue = std::move(pCatalogue);
     pEvent->m_nRequestType = REQUEST_SAVEJSON;
     pEvent->m_strInterDescription = "save json";
     pEvent->m_nParam1 = 1;
@@ -137,14 +139,15 @@ void InterfaceRecv::slotGetCatalogue(HTTPEvent_KX* pEvent)
                  << "with no entries: cache kept";
         return;
     }
-    runSaveByJson(std::move(pEvent->m_strValue), pRequest->nTag);
+    runSaveByJson(std::move(pEvent->m_strValue), pRequest->nTag, std::move(pEvent->m_pCatalogue));
 }
 
-// A file written while its level is still empty (a first sign-in) is read at once.
+// A level still empty when its file is written (a first sign-in) takes the list at once.
 void InterfaceRecv::slotRunSaveByJson(HTTPEvent_KX* pEvent)
 {
     qDebug() << "slotRunSaveByJson success";
-    SearchManager::GetInstance()->reloadEmptyLevel(static_cast<int>(pEvent->m_nParam6));
+    SearchManager::GetInstance()->fillEmptyLevel(static_cast<int>(pEvent->m_nParam6),
+                                                 std::move(pEvent->m_pCatalogue));
 }
 
 void InterfaceRecv::slotCheckUserStaticIPExpire(HTTPEvent_KX* pEvent)

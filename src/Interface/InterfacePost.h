@@ -200,7 +200,8 @@ public:
     void pushGetStaticAreaList(int nValue = 0);
     void pushGetStaticISPList(int nValue = 0);
     void pushGetStaticPostalList(int nValue = 0);
-    void runSaveByJson(std::string strText, int nTag);
+    void runSaveByJson(std::string strText, int nTag,
+                       std::shared_ptr<const CatalogueTable> pCatalogue);
     Q_INVOKABLE void checkUserStaticIPExpire(QString qstrIp, int nValue = 0);
     Q_INVOKABLE void pushSaveRepeatTime(int nValue = 0);
 

@@ -6,6 +6,7 @@
 #include "DataManager/Search/CatalogueFile.h"
 #include "DataManager/Search/SearchManager.h"
 #include "Interface/GlobleParam.h"
+#include "PublicModule/HttpCurl/InterfaceBase/UiCodes.h"
 #include "PublicModule/HttpCurl/features/Encryption.h"
 #include "PublicModule/HttpCurl/features/JsonRead.h"
 #include "PublicModule/HttpCurl/features/NormalJson.h"
@@ -47,12 +48,14 @@ Json::Value cacheFile(const QString& qstrName)
     return value;
 }
 
-Json::Value script(const char* szRoute, const char* szMode, const std::string& strBody)
+Json::Value script(const char* szRoute, const char* szMode, const std::string& strBody,
+                   int nDelayMs = 0)
 {
     Json::Value value;
     value["route"] = szRoute;
     value["mode"] = szMode;
     value["body"] = strBody;
+    value["delay_ms"] = nDelayMs;
     value["times"] = 1;
     return value;
 }
@@ -305,21 +308,39 @@ private slots:
         QVERIFY(m_service.script(script(szRoute, "body", body.toStdString())));
         if (readBack) {
             QVERIFY(askAndSettle());
-            QVERIFY(m_service.script(script(szRoute, "body", body.toStdString())));
+            // Both answers come once the files are being read, well before the first is.
+            QVERIFY(m_service.script(script(szRoute, "body", body.toStdString(), 300)));
+            QVERIFY(m_service.script(
+                script("/api/get_zip_list", "body", R"({"code": 0, "data": ["1"]})", 300)));
         }
         body.clear();
         resetPeak();
         const qint64 nBefore = peakMiB();
         m_recv->nLastError = 0;
-        if (readBack)
+        // Read back, the files take their turn first: a list asked for meanwhile, however
+        // small, is taken only after their levels are handed over.
+        const int nTakenBefore = m_recv->finished();
+        int nTakenAtLevels = -1;
+        const QMetaObject::Connection levels =
+            connect(m_recv.get(), &InterfaceProcBase::signal_SetUiData, this, [&](int nType) {
+                if (nType == kUiZipReady && nTakenAtLevels < 0)
+                    nTakenAtLevels = m_recv->finished();
+            });
+        if (readBack) {
             SearchManager::GetInstance()->initAllData();
+            m_recv->pushGetZipList();
+        }
         QVERIFY(askAndSettle());
+        disconnect(levels);
+        if (readBack)
+            QCOMPARE(nTakenAtLevels, nTakenBefore);
         // Taken before the file is read back here as one tree. Taking any answer under the
-        // cap keeps a client holding the large catalogue (about 250 MiB) well within a gigabyte.
+        // cap keeps a client holding the large catalogue (about 250 MiB) well within a gigabyte;
+        // a read beside a catalogue held parses a quarter of the values at once, or passes this.
         const qint64 nRise = peakMiB() - nBefore;
         QCOMPARE(int(cacheFile(qstrFile).size()), kept);
         QCOMPARE(m_recv->nLastError == CURLE_FILESIZE_EXCEEDED, refused);
-        QVERIFY2(nRise < 600 * QEL_TIME_FACTOR, qPrintable(QString("%1 MiB").arg(nRise)));
+        QVERIFY2(nRise < 470 * QEL_TIME_FACTOR, qPrintable(QString("%1 MiB").arg(nRise)));
     }
 
     void staticIpExpiry_data()

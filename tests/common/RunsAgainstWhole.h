@@ -24,7 +24,7 @@ inline Json::Value readInRuns(const std::string& text, int nLevel, bool bComment
         return true;
     };
     result = JsonRuns::parseArray(text.data(), text.data() + text.size(), nLevel, bComments,
-                                  nMaxValues, take, nRuns);
+                                  nMaxValues, nMaxValues, take, nRuns);
     if (result != JsonRuns::Result::Read)
         return Json::Value();
     Json::Value all(Json::arrayValue);

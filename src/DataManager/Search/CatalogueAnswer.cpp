@@ -7,6 +7,7 @@
 #include "PublicModule/HttpCurl/httpBase/WebInterface.h"
 
 #include <QDebug>
+#include <QFile>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -77,23 +78,21 @@ bool findList(const std::string& body, const char*& pOpen, const char*& pClose)
     }
 }
 
-// The list's text as its file holds it, made run by run on the parsing threads.
+// The list's text as its file holds it, and its entries, made run by run on the parsing
+// threads.
 class ListText
 {
 public:
-    explicit ListText(bool bArea) : m_bArea(bArea) {}
+    explicit ListText(bool bArea) : m_tables(bArea, JsonRuns::kMaxRuns) {}
 
     // Takes one run's elements; false once the text or the entries pass their bound.
     bool take(std::size_t nRun, Json::Value& elements)
     {
-        int nEntries = 0;
-        bool bNested = false;
-        for (const Json::Value& element : elements) {
-            nEntries += CatalogueTable::entriesOf(element, m_bArea);
-            bNested = bNested || ((element.isArray() || element.isObject()) && !element.empty());
-        }
-        if ((m_nEntries += nEntries) > CatalogueFile::kMaxEntries)
+        if (m_tables.add(nRun, elements) > CatalogueFile::kMaxEntries)
             return over();
+        bool bNested = false;
+        for (const Json::Value& element : elements)
+            bNested = bNested || ((element.isArray() || element.isObject()) && !element.empty());
         Run& run = m_runs[nRun];
         appendNormalLines(run.text, elements, nRun == 0);
         if ((m_nBytes += std::int64_t(run.text.size())) > CatalogueFile::kMaxTextBytes)
@@ -111,13 +110,14 @@ public:
     bool isOver() const { return m_bOver; }
 
     // Once every run was taken: the whole text to the record's m_strValue, the number of
-    // elements to its m_nParam3.
+    // elements to its m_nParam3, the entries to its m_pCatalogue.
     void finish(std::size_t nRuns, HTTPEvent_KX* pRecord)
     {
         Json::ArrayIndex nElements = 0;
         for (std::size_t i = 0; i < nRuns; ++i)
             nElements += m_runs[i].nElements;
         pRecord->m_nParam3 = nElements;
+        pRecord->m_pCatalogue = std::make_shared<const CatalogueTable>(m_tables.joined());
         std::string& text = pRecord->m_strValue;
         if (!m_bNested && nElements < kOneLineElements) {
             Json::Value all(Json::arrayValue);
@@ -151,9 +151,8 @@ private:
         return false;
     }
 
-    const bool m_bArea;
+    TableRuns m_tables;
     Run m_runs[JsonRuns::kMaxRuns];
-    std::atomic<int> m_nEntries{0};
     // The saved text's length, its brackets included.
     std::atomic<std::int64_t> m_nBytes{std::int64_t(sizeof(kTextOpen) + sizeof(kTextClose) - 2)};
     std::atomic<bool> m_bNested{false};
@@ -188,10 +187,15 @@ bool readWhole(const std::string& strBody, const std::string& strUrl, HTTPEvent_
     return true;
 }
 
-bool read(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord, bool bArea)
+} // namespace
+
+namespace CatalogueAnswer {
+
+bool read(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord,
+          CatalogueFile::Level level, bool bStatic)
 {
     const std::unique_lock<std::mutex> lane = CatalogueFile::oneListAtATime();
-    auto pList = std::make_unique<ListText>(bArea);
+    auto pList = std::make_unique<ListText>(level == CatalogueFile::Area);
     const char* pOpen = nullptr;
     const char* pClose = nullptr;
     if (!findList(strBody, pOpen, pClose)) {
@@ -203,9 +207,12 @@ bool read(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* p
     }
     if (strBody.size() - std::size_t(pClose - pOpen) > kWholeAnswerBytes)
         return refuse(pRecord, strUrl);
+    const std::size_t nMaxHeld = QFile::exists(CatalogueFile::path(level, bStatic))
+                                     ? CatalogueFile::kMaxValuesBesideCatalogue
+                                     : CatalogueFile::kMaxElementValues;
     std::size_t nRuns = 0;
     const JsonRuns::Result result = JsonRuns::parseArray(
-        pOpen, pClose, kListLevel, true, CatalogueFile::kMaxElementValues,
+        pOpen, pClose, kListLevel, true, CatalogueFile::kMaxElementValues, nMaxHeld,
         [&pList](std::size_t nRun, Json::Value& elements) { return pList->take(nRun, elements); },
         nRuns);
     if (result == JsonRuns::Result::TooLarge || pList->isOver())
@@ -219,20 +226,6 @@ bool read(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* p
         return false;
     pList->finish(nRuns, pRecord);
     return true;
-}
-
-} // namespace
-
-namespace CatalogueAnswer {
-
-bool readAreas(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord)
-{
-    return read(strBody, strUrl, pRecord, true);
-}
-
-bool readTexts(const std::string& strBody, const std::string& strUrl, HTTPEvent_KX* pRecord)
-{
-    return read(strBody, strUrl, pRecord, false);
 }
 
 } // namespace CatalogueAnswer

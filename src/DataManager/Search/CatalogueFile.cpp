@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -53,9 +52,10 @@ bool readText(const QString& qstrPath, std::string& text, QString& why)
     return true;
 }
 
-// Hands the file's elements to `take` run by run. A text that is no array is parsed whole,
-// only to tell the reason.
-bool parseElements(const std::string& text, const JsonRuns::RunTaker& take, QString& why)
+// Hands the file's elements to `take` run by run, runs of at most `nMaxHeld` values at once.
+// A text that is no array is parsed whole, only to tell the reason.
+bool parseElements(const std::string& text, std::size_t nMaxHeld, const JsonRuns::RunTaker& take,
+                   QString& why)
 {
     const char* const end = text.data() + text.size();
     const char* const pOpen = std::find_if_not(text.data(), end, isJsonBlank);
@@ -66,8 +66,8 @@ bool parseElements(const std::string& text, const JsonRuns::RunTaker& take, QStr
         return false;
     }
     std::size_t nRuns = 0;
-    switch (
-        JsonRuns::parseArray(pOpen, end, 1, false, CatalogueFile::kMaxElementValues, take, nRuns)) {
+    const std::size_t nMaxValues = CatalogueFile::kMaxElementValues;
+    switch (JsonRuns::parseArray(pOpen, end, 1, false, nMaxValues, nMaxHeld, take, nRuns)) {
     case JsonRuns::Result::Read:
         return true;
     case JsonRuns::Result::TooLarge:
@@ -109,7 +109,7 @@ bool read(const QString& qstrPath, Json::Value& out, QString& why)
         runs[nRun].swap(elements);
         return true;
     };
-    if (!parseElements(text, take, why))
+    if (!parseElements(text, kMaxElementValues, take, why))
         return false;
     Json::Value parsed = std::move(runs[0]);
     for (std::size_t i = 1; i < runs.size(); ++i)
@@ -119,29 +119,20 @@ bool read(const QString& qstrPath, Json::Value& out, QString& why)
     return true;
 }
 
-bool load(const QString& qstrPath, Level level, CatalogueTable& out, QString& why)
+bool load(const QString& qstrPath, Level level, CatalogueTable& out, QString& why,
+          std::size_t nMaxHeld)
 {
-    const std::unique_lock<std::mutex> lane = oneListAtATime();
     std::string text;
     if (!readText(qstrPath, text, why))
         return false;
-    const bool bArea = level == Area;
-    std::vector<CatalogueTable> parts(JsonRuns::kMaxRuns, CatalogueTable(bArea));
-    std::atomic<int> nEntries{0};
-    const auto take = [&](std::size_t nRun, Json::Value& elements) {
-        parts[nRun].add(elements);
-        return (nEntries += parts[nRun].entryCount()) <= kMaxEntries;
+    TableRuns tables(level == Area, JsonRuns::kMaxRuns);
+    const auto take = [&tables](std::size_t nRun, Json::Value& elements) {
+        return tables.add(nRun, elements) <= kMaxEntries;
     };
-    if (!parseElements(text, take, why))
+    if (!parseElements(text, nMaxHeld, take, why))
         return false;
     text = std::string();
-    CatalogueTable table = std::move(parts[0]);
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        table.append(parts[i]);
-        parts[i] = CatalogueTable(bArea);
-    }
-    table.squeeze();
-    out = std::move(table);
+    out = tables.joined();
     return true;
 }
 

@@ -32,8 +32,12 @@ constexpr qint64 kMaxAnswerBytes = kMaxTextBytes / kLayoutGrowth;
 // are handed it (the large stand-in catalogue has 105,250 in its area list)...
 constexpr int kMaxEntries = 1000000;
 // ... and no element of more JSON values than this (its members and everything in them),
-// each costing about a hundred bytes while the element is parsed.
+// each costing about a hundred bytes while the element is parsed. A list the screens wait
+// for is parsed with that many values at once, on every thread...
 constexpr std::size_t kMaxElementValues = 2000000;
+// ... one read beside a catalogue already held with a quarter, its heavy elements one at a
+// time: the files of a sign-in after another, or an answer whose file is read back.
+constexpr std::size_t kMaxValuesBesideCatalogue = kMaxElementValues / 4;
 
 enum Level
 {
@@ -44,7 +48,7 @@ enum Level
 
 // Held while a list is read, a file's or an answer's: each takes a few hundred megabytes
 // for a moment at the bounds, and a start reads its files back while the service's answers
-// come, so two such reads never run at once.
+// come, so two such reads never run at once. The files of one start are read in one turn.
 std::unique_lock<std::mutex> oneListAtATime();
 
 // The file of a level, plain (plan 1) or static (plans 3 and 6).
@@ -55,8 +59,10 @@ QString path(Level level, bool bStatic);
 // without following a link (CacheFolder); `out` is then untouched.
 bool read(const QString& qstrPath, Json::Value& out, QString& why);
 
-// The same read into the entries of a level, the array never held whole: also false for a
-// file of more entries, or an element of more values, than a list may hold.
-bool load(const QString& qstrPath, Level level, CatalogueTable& out, QString& why);
+// The same read into the entries of a level, the array never held whole, runs of at most
+// `nMaxHeld` values parsed at once: also false for a file of more entries, or an element of
+// more values, than a list may hold. Its caller holds oneListAtATime.
+bool load(const QString& qstrPath, Level level, CatalogueTable& out, QString& why,
+          std::size_t nMaxHeld = kMaxElementValues);
 
 } // namespace CatalogueFile

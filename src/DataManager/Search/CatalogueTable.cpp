@@ -166,23 +166,6 @@ Json::Value CatalogueTable::parsedArray(const std::string& text)
     return value;
 }
 
-int CatalogueTable::entriesOf(const Json::Value& element, bool bArea)
-{
-    if (!bArea)
-        return element.isString() ? 1 : 0;
-    if (!element.isObject())
-        return 0;
-    int nEntries = 1;
-    for (const Json::Value& state : arrayMember(element, "state_list")) {
-        if (!state.isObject())
-            continue;
-        ++nEntries;
-        for (const Json::Value& city : arrayMember(state, "city_list"))
-            nEntries += city.isObject() ? 1 : 0;
-    }
-    return nEntries;
-}
-
 void CatalogueTable::add(const Json::Value& elements)
 {
     m_nElements += int(elements.size());
@@ -244,4 +227,24 @@ bool CatalogueTable::operator==(const CatalogueTable& other) const
     return m_bArea == other.m_bArea && m_nElements == other.m_nElements &&
            std::equal(std::begin(m_lists), std::end(m_lists), std::begin(other.m_lists)) &&
            m_countryIsps == other.m_countryIsps && m_countryZips == other.m_countryZips;
+}
+
+TableRuns::TableRuns(bool bArea, std::size_t nRuns) : m_parts(nRuns, CatalogueTable(bArea)) {}
+
+int TableRuns::add(std::size_t nRun, const Json::Value& elements)
+{
+    CatalogueTable& part = m_parts[nRun];
+    part.add(elements);
+    return m_nEntries += part.entryCount();
+}
+
+CatalogueTable TableRuns::joined()
+{
+    CatalogueTable table = std::move(m_parts[0]);
+    for (std::size_t i = 1; i < m_parts.size(); ++i) {
+        table.append(m_parts[i]);
+        m_parts[i] = CatalogueTable(table.isArea());
+    }
+    table.squeeze();
+    return table;
 }

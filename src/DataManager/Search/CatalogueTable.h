@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <json/json.h>
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,9 +114,6 @@ public:
     // Gives back the room grown beyond the rows.
     void squeeze();
 
-    // The entries an element of a file of this kind makes.
-    static int entriesOf(const Json::Value& element, bool bArea);
-
     bool operator==(const CatalogueTable& other) const;
 
 private:
@@ -126,4 +124,21 @@ private:
     EntryTexts m_lists[3];
     std::vector<std::string> m_countryIsps;
     std::vector<std::string> m_countryZips;
+};
+
+// A list read in runs as one table: each run's elements make a table on the thread that
+// parsed them, and the tables are joined in their order at the end.
+class TableRuns
+{
+public:
+    TableRuns(bool bArea, std::size_t nRuns);
+
+    // Adds the elements of run `nRun`; returns the entries of all runs added so far.
+    int add(std::size_t nRun, const Json::Value& elements);
+    // The runs' tables as one; they are given up.
+    CatalogueTable joined();
+
+private:
+    std::vector<CatalogueTable> m_parts;
+    std::atomic<int> m_nEntries{0};
 };

@@ -87,6 +87,8 @@ struct LoadJob
 {
     std::vector<std::pair<Level, bool>> files;
     std::vector<int> messages;
+    // The values of the runs parsed at once (CatalogueFile::load).
+    std::size_t nMaxHeld;
 };
 
 } // namespace
@@ -248,7 +250,7 @@ void SearchManager::initAllData()
     queueLoad(std::move(files), {kUiAreaReady, kUiIspReady, kUiZipReady});
 }
 
-void SearchManager::reloadEmptyLevel(int nKind)
+void SearchManager::fillEmptyLevel(int nKind, RawTable pTable)
 {
     // The save kinds: 1, 2, 3 plain country, operator, postal; 11, 22, 33 the static ones.
     const bool bStatic = nKind >= 11;
@@ -259,13 +261,24 @@ void SearchManager::reloadEmptyLevel(int nKind)
     const RawTable current = raw(level, bStatic ? Raw_Static : Raw_Plain);
     if (current && current->elementCount() > 0)
         return;
-    queueLoad({{level, bStatic}}, {uiMessageOf(level)});
+    adoptLoaded({{level, bStatic, std::move(pTable)}}, {uiMessageOf(level)});
+}
+
+bool SearchManager::holdsLists()
+{
+    for (const Level level : {CatalogueFile::Area, CatalogueFile::Isp, CatalogueFile::Zip})
+        for (const RawSet set : {Raw_Plain, Raw_Static, Raw_Dedicated})
+            if (raw(level, set))
+                return true;
+    return false;
 }
 
 void SearchManager::queueLoad(std::vector<std::pair<Level, bool>> files, std::vector<int> messages)
 {
+    const std::size_t nMaxHeld =
+        holdsLists() ? CatalogueFile::kMaxValuesBesideCatalogue : CatalogueFile::kMaxElementValues;
     auto* pJob = new MyThread(2);
-    pJob->setVoid(new LoadJob{std::move(files), std::move(messages)});
+    pJob->setVoid(new LoadJob{std::move(files), std::move(messages), nMaxHeld});
     pJob->setItemProc(&SearchManager::ThreadProc);
     MyThreadPool::GetInstance()->addThread(pJob, true);
 }
@@ -277,11 +290,14 @@ int SearchManager::ThreadProc(void* pItem)
 {
     std::unique_ptr<LoadJob> pJob(static_cast<LoadJob*>(pItem));
     std::vector<LoadedFile> loaded;
+    // One turn for every file until what was read is handed over: no answer read comes
+    // between them, while the screens wait for the last.
+    const std::unique_lock<std::mutex> lane = CatalogueFile::oneListAtATime();
     for (const auto& file : pJob->files) {
         const QString qstrPath = CatalogueFile::path(file.first, file.second);
         auto pTable = std::make_shared<CatalogueTable>();
         QString qstrWhy;
-        if (!CatalogueFile::load(qstrPath, file.first, *pTable, qstrWhy)) {
+        if (!CatalogueFile::load(qstrPath, file.first, *pTable, qstrWhy, pJob->nMaxHeld)) {
             qDebug() << "catalogue file kept as it was:" << qstrPath << qstrWhy;
             continue;
         }

@@ -77,10 +77,10 @@ public:
     // Reads every catalogue file on the job pool; the loaded levels are swapped in on the
     // GUI thread, which then sends UI messages 110, 111 and 112.
     void initAllData();
-    // After a cache file was written: reads that level again only when its table is
-    // still empty (a first sign-in), then sends that level's message alone. `nKind` is the
-    // file kind of the save (1, 2, 3, 11, 22, 33).
-    void reloadEmptyLevel(int nKind);
+    // After a cache file was written: a level whose table is still empty (a first sign-in)
+    // takes `pTable`, the file's list as read from its answer, then that level's message
+    // alone is sent. `nKind` is the file kind of the save (1, 2, 3, 11, 22, 33).
+    void fillEmptyLevel(int nKind, std::shared_ptr<const CatalogueTable> pTable);
 
     // Replace one level's table with the entries of an array: plan 1 plain, 3 static, 6
     // dedicated; other plans do nothing.
@@ -243,6 +243,9 @@ private:
     RawTable raw(CatalogueFile::Level level, RawSet set);
     std::mutex& levelMutex(CatalogueFile::Level level);
 
+    // Whether any level holds a list already (read at an earlier sign-in, or taken at a
+    // first one): the files are then read beside the catalogue.
+    bool holdsLists();
     void queueLoad(std::vector<std::pair<CatalogueFile::Level, bool>> files,
                    std::vector<int> messages);
     void adoptLoaded(const std::vector<LoadedFile>& files, const std::vector<int>& messages);

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
+
 namespace {
 
 // A run is at least this long: shorter ones would cost more in threads than they save. The
@@ -26,9 +28,6 @@ constexpr unsigned kMaxThreads = 6;
 constexpr unsigned kRunsPerThread = 8;
 static_assert(kMaxThreads * kRunsPerThread + 1 <= JsonRuns::kMaxRuns,
               "runs are numbered below kMaxRuns");
-// The runs parsed at once hold at most this share of what one element may: a reader runs
-// beside a client that already holds a catalogue read the same way.
-constexpr std::size_t kHeldShare = 4;
 
 // The blanks JSON allows between tokens; other white space (a form feed, a vertical tab)
 // is an error to the whole parse.
@@ -317,7 +316,8 @@ const char* valueEnd(const char* p, const char* end)
 }
 
 Result parseArray(const char* pOpen, const char* end, int nLevel, bool bComments,
-                  std::size_t nMaxValues, const RunTaker& take, std::size_t& nRuns)
+                  std::size_t nMaxValues, std::size_t nMaxHeld, const RunTaker& take,
+                  std::size_t& nRuns)
 {
     const unsigned nThreads =
         std::max(1u, std::min(kMaxThreads, std::thread::hardware_concurrency()));
@@ -344,7 +344,7 @@ Result parseArray(const char* pOpen, const char* end, int nLevel, bool bComments
     }
 
     // One more run than cuts: the last ends at the closing bracket.
-    RunQueue queue(pOpen, nMaxRuns + 1, nMaxValues / kHeldShare);
+    RunQueue queue(pOpen, nMaxRuns + 1, nMaxHeld);
     std::vector<char> parsed(nMaxRuns + 1, 0);
     std::atomic<bool> bFailed{false};
     std::atomic<bool> bStopped{false};
@@ -377,6 +377,9 @@ Result parseArray(const char* pOpen, const char* end, int nLevel, bool bComments
     parseRuns(true);
     for (std::thread& thread : threads)
         thread.join();
+    // Each thread's heap kept the room its trees took, tens of megabytes for heavy runs:
+    // given back now rather than held while what was read is put to use.
+    malloc_trim(0);
     nRuns = queue.wholeRuns();
     if (bTooLarge)
         return Result::TooLarge;

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ public:
 };
 
 class HTTPEvent_KX;
+class CatalogueTable;
 
 // Reads a form post's answer body into the record in place of WebInterface::ReadServiceAnswer.
 using AnswerReader = bool (*)(const std::string& strBody, const std::string& strUrl,
@@ -97,6 +99,8 @@ public:
 
     std::int32_t m_nRequestType = REQUEST_NORMAL;
     AnswerReader m_pReadAnswer = nullptr; // null for the service answer reader
+    // A catalogue list's entries as its answer's reader made them, kept with its save.
+    std::shared_ptr<const CatalogueTable> m_pCatalogue;
     std::string m_strGlobleUrl;
     std::string m_strInterDescription;
     std::string m_strInterface;

@@ -237,7 +237,7 @@ private slots:
         QDir(qstrDir).removeRecursively();
         HTTPEvent_KX record(117);
         record.m_nParam6 = 22;
-        QVERIFY(CatalogueAnswer::readTexts(answer.toStdString(), "", &record));
+        QVERIFY(CatalogueAnswer::read(answer.toStdString(), "", &record, CatalogueFile::Isp, true));
         QVERIFY(pRunner->SaveJson(&record));
         QCOMPARE(QString::fromStdString(record.m_strFilePath), qstrDir + "isp_static.json");
         const std::string strText =
