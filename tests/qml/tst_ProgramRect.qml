@@ -42,6 +42,7 @@ TestCase {
         anchors.fill: parent
     }
     MarkupProbe { id: probe }
+    FocusProbe { id: focusProbe }
     LocationSequences { id: sequences; service: curlRecv; page: page; nOrigin: 6 }
     SignalSpy { id: uiSpy; target: curlRecv; signalName: "signal_SetUiData" }
 
@@ -169,13 +170,25 @@ TestCase {
             { tag: "Run", entry: "programRun", tip: "Connect the program to a proxy first",
               paths: "kept", entries: [] },
             { tag: "Romove", entry: "programRemove", tip: "", paths: "add only", entries: [] },
-            { tag: "Go ProxyList", entry: "programGoProxyList", tip: "", paths: "kept", entries: [1] }
+            { tag: "Go ProxyList", entry: "programGoProxyList", tip: "", paths: "kept", entries: [1] },
+            // Opened on its first entry, ringed, it keeps Tab and Shift+Tab among its entries.
+            { tag: "Run by Return", entry: "programRun", moves: [], key: Qt.Key_Return,
+              tip: "Connect the program to a proxy first", paths: "kept", entries: [] },
+            { tag: "Go ProxyList by Shift+Tab and Space", entry: "programGoProxyList", moves: [Qt.Key_Backtab],
+              key: Qt.Key_Space, tip: "", paths: "kept", entries: [1] }
         ]
     }
     function test_menu(data) {
         var entry = menuEntry(data.entry)
         compare(programMenuPopup.program.qstrFullPath, programPath)
-        mouseClick(entry)
+        if (data.key) {
+            data.moves.forEach(function (key) { keyClick(key, key === Qt.Key_Backtab ? Qt.ShiftModifier : Qt.NoModifier) })
+            verify(focusProbe.isIn(Window.window.activeFocusItem, entry), focusProbe.names(Window.window.activeFocusItem))
+            verify(focusProbe.ringShown(Window.window.activeFocusItem))
+            keyClick(data.key)
+        } else {
+            mouseClick(entry)
+        }
         tryCompare(programMenuPopup, "opened", false)
         // Run reaches the store with that program, which refuses while no exit is connected.
         compare(messages(30), data.tip === "" ? [] : [data.tip])

@@ -497,6 +497,7 @@ TestCase {
             { tag: "browser", name: "popupBrowser", open: init },
             { tag: "account menu", name: "popMenuId", open: function () { keyClick(Qt.Key_Space) } },
             { tag: "row menu", name: "popupForwared", open: function (popup) { popup.openAt(300, 200, false) } },
+            { tag: "program menu", name: "programMenuPopup", open: function (popup) { popup.openAt(null, frame, 300, 200) } },
             { tag: "port array", name: "popupCustom", open: open },
             { tag: "device switch", name: "popupBatchDisconnect", open: ui(100, 1) },
             { tag: "program history", name: "programHistoryPopup", open: ui(100, 1) },

@@ -10,7 +10,7 @@ import "../Style"
 // beside it, and place() keeps all three inside the window.
 // Relies on the main screen's ids: mainLoader, globleParam, popupBindPortId,
 // popupBindBrowserWndId, popupCustom, the four list pages.
-Popup {
+MenuPopup {
     id: menu
 
     property bool bFavorite: false
@@ -116,20 +116,8 @@ Popup {
     height: 35 * Theme.dp * nEntries + 20 * Theme.dp
     margins: 0
     padding: 10 * Theme.dp
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    // It holds the keys while open: Tab goes round its entries, and no key reaches the rows
-    // behind it.
-    focus: true
-    // Opened for a row each time, it opens on its first entry, ringed, not on the one the keys
-    // left it on, so that Space acts where a new reader expects.
-    onOpened: (connectEntry.visible ? connectEntry : portEntry).btnModel.forceActiveFocus(Qt.TabFocusReason)
+    firstEntry: connectEntry.visible ? connectEntry : portEntry
     onClosed: popupBindPortId.setBindInfo(mainLoader.nProxyType, 3)
-
-    background: Rectangle {
-        radius: 4 * Theme.dp
-        color: "white"
-        border.color: Theme.border
-    }
 
     component Entry: ForwaredHoverButton {
         width: parent.width

@@ -7,7 +7,7 @@ import "../Style"
 // The program grid's context menu, opened at the pointer for one program: run it, remove
 // it, or go to the proxy list to connect one. Relies on the ids globleParam, mainLoader
 // and window_main.
-Popup {
+MenuPopup {
     id: menu
 
     // The program the menu was opened for.
@@ -39,13 +39,9 @@ Popup {
                     + Math.max(runEntry.implicitWidth, removeEntry.implicitWidth, goEntry.implicitWidth))
     height: 100 * Theme.dp
     padding: 4 * Theme.dp
+    nRadius: 6
+    firstEntry: runEntry
     onClosed: program = null
-
-    background: Rectangle {
-        radius: 6 * Theme.dp
-        color: "white"
-        border.color: Theme.border
-    }
 
     contentItem: Column {
         ButtonMenu {
