@@ -274,17 +274,26 @@ TestCase {
             { tag: "error section", name: "apiError0/titleLink", property: "qstrCountryCodeUrl" },
             { tag: "guide by Space", name: "apiGuideLink", property: "qstrGuideUrl", key: Qt.Key_Space },
             { tag: "error section by Return", name: "apiError0/titleLink", property: "qstrCountryCodeUrl",
-              key: Qt.Key_Return }
+              key: Qt.Key_Return },
+            { tag: "error section, Tab from the guide, Return", name: "apiError0/titleLink",
+              property: "qstrCountryCodeUrl", key: Qt.Key_Return, from: "apiGuideLink", move: Qt.Key_Tab },
+            { tag: "error section, Shift+Tab from the bottom, Return", name: "apiError0/titleLink",
+              property: "qstrCountryCodeUrl", key: Qt.Key_Return, from: "apiPortForwardList", move: Qt.Key_Backtab }
         ]
     }
-    // A link opens on a click, and on Space or Return once Tab has ringed it.
+    // A link opens on a click, and on Space or Return once Tab has ringed it, scrolled into view.
     function test_pageLinks(data) {
         globleParam[data.property] = "https://help.example/" + data.tag.replace(" ", "-")
         var examples = item("apiExamples")
-        examples.contentY = item("apiError0").y
+        examples.contentY = !data.from ? item("apiError0").y
+                          : data.move === Qt.Key_Tab ? 0 : examples.contentHeight - examples.height
+        if (data.from)
+            (item(data.from).btnModel || item(data.from)).forceActiveFocus(Qt.TabFocusReason)
         if (data.key) {
-            verify(probe.reach(testCase, Window.window, Qt.Key_Tab, item(data.name), 60))
+            verify(probe.reach(testCase, Window.window, data.move || Qt.Key_Tab, item(data.name), 60))
             verify(probe.ringShown(item(data.name)))
+            var nTop = item(data.name).mapToItem(examples, 0, 0).y
+            verify(!data.from || (nTop >= 0 && nTop + item(data.name).height <= examples.height), nTop)
             keyClick(data.key)
         } else {
             mouseClick(item(data.name))

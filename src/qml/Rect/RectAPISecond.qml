@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import Field.Check 1.0
 import Proxy.Param 1.0
 import QelProxy.Param 1.0
@@ -115,6 +116,23 @@ Item {
             popupPortForwardList.windowInit(0)
     }
 
+    // A control of the examples (their links) that takes the focus is scrolled into view with
+    // its ring, so that the reader sees what Return acts on.
+    function showFocused(item) {
+        var holder = item
+        while (holder && holder !== examples.contentItem)
+            holder = holder.parent
+        if (!holder)
+            return
+        var nMargin = 4 * Theme.dp
+        var nTop = item.mapToItem(examples.contentItem, 0, -nMargin).y
+        var nBottom = nTop + item.height + 2 * nMargin
+        if (nTop < examples.contentY)
+            examples.contentY = Math.max(nTop, 0)
+        else if (nBottom > examples.contentY + examples.height)
+            examples.contentY = Math.min(nBottom, examples.contentHeight) - examples.height
+    }
+
     // A read of the list catalogue (nValue 0) is the extraction page's own read too.
     function readLevel(nType, nValue) {
         var read = { 110: SearchManager.beginParseApiAreaData, 111: SearchManager.beginParseApiIspData,
@@ -160,6 +178,10 @@ Item {
             globleParam.nApiPort = ProxyGoProxy.nApiPort
             rectApiSecond.refreshApiUrl(1)
         }
+    }
+    Connections {
+        target: rectApiSecond.Window.window
+        function onActiveFocusItemChanged() { rectApiSecond.showFocused(rectApiSecond.Window.window.activeFocusItem) }
     }
     LocationLevels {
         id: locationLevels
