@@ -148,10 +148,17 @@ TestCase {
         compare(uiSpy.signalArguments[0][2], 0)
     }
 
-    // Reached by Tab, the box is ringed; Space opens its list, Down lights the next entry
-    // and Return chooses it.
-    function test_byKeyboard() {
+    // Reached by Tab, the box is ringed; Space opens its list on the language in use, Down
+    // lights the next entry and Return chooses the one lit.
+    function test_byKeyboard_data() {
+        return [
+            { tag: "English in use, Down", inUse: "_en", downs: 1, chosen: "_de" },
+            { tag: "German in use, Return keeps it", inUse: "_de", downs: 0, chosen: "_de" }
+        ]
+    }
+    function test_byKeyboard(data) {
         ignoreWarning(new RegExp("Cannot open: qrc:/flag/Klingon.png"))
+        LanguageManager.changeLanguage(data.inUse)
         var combo = createTemporaryObject(comboComponent, testCase)
         combo.comboBoxModel.model = LanguageManager.getLanguageList()
         keyClick(Qt.Key_Tab)
@@ -159,11 +166,13 @@ TestCase {
         keyClick(Qt.Key_Space)
         var popup = combo.comboBoxModel.popup
         tryCompare(popup, "opened", true)
-        keyClick(Qt.Key_Down)
-        var german = popup.contentItem.itemAtIndex(1)
-        verify(german.highlighted)
+        for (var i = 0; i < data.downs; ++i)
+            keyClick(Qt.Key_Down)
+        var chosen = LanguageManager.getLanguageList().map(function (entry) { return entry.qstrLanguageCode })
+                                                      .indexOf(data.chosen)
+        verify(popup.contentItem.itemAtIndex(chosen).highlighted)
         keyClick(Qt.Key_Return)
         tryCompare(popup, "visible", false)
-        compare(globleParam.qstrLangCode, "_de")
+        compare(globleParam.qstrLangCode, data.chosen)
     }
 }

@@ -5,7 +5,7 @@ import "../Style"
 
 // The language choice of the settings page. Its user fills comboBoxModel.model from
 // LanguageManager.getLanguageList() and defaultText from getCurrentLanguageShow().
-// Relies on the root window's `dp`, `openSans` and the service object `curlRecv`.
+// Relies on the root window's `dp`, `openSans`, `globleParam` and the service object `curlRecv`.
 Item {
     id: comboLanguage
 
@@ -25,6 +25,15 @@ Item {
     implicitWidth: comboBox.implicitWidth
     implicitHeight: comboBox.implicitHeight
 
+    // The entry of the language in use, so that the list opens on it and Return there keeps it.
+    function indexInUse(entries, qstrCode) {
+        for (var i = 0; entries && i < entries.length; ++i) {
+            if (entries[i].qstrLanguageCode === qstrCode)
+                return i
+        }
+        return -1
+    }
+
     function chooseLanguage(entry) {
         currentName = entry.qstrLanguageName
         defaultText = currentName
@@ -39,6 +48,7 @@ Item {
         implicitWidth: 120
         implicitHeight: 40
         model: comboLanguage.dataModel
+        currentIndex: comboLanguage.indexInUse(model, globleParam.qstrLangCode)
         leftPadding: 10
         font.family: openSans.name
         font.pixelSize: 13 * dp
