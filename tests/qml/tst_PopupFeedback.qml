@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "../../src/qml/Window"
+import "helpers"
 
 TestCase {
     id: testCase
@@ -19,6 +21,7 @@ TestCase {
             calls.push(["submit", qstrCategory, qstrEmail, qstrContent, qstrImages])
         }
     }
+    FocusProbe { id: focusProbe }
     QtObject {
         id: globleParam
         property int nIsLogin: 1
@@ -33,6 +36,9 @@ TestCase {
     }
 
     property var popup: null
+    // A picture that exists: a missing one would only add a load warning.
+    readonly property string qstrPicture: String(Qt.resolvedUrl("../../src/qml/pictures/Popup/close.svg"))
+                                          .replace(/^file:\/\//, "")
 
     function init() {
         curlRecv.calls = []
@@ -104,6 +110,31 @@ TestCase {
         compare(popup.imagesText(), "")
     }
 
+    // "Add picture" and a picture's × take Tab, ringed, and act on Space or Return.
+    function test_pictureButtonsByKeys_data() {
+        return [
+            { tag: "Add picture, Space", name: "addPicture", key: Qt.Key_Space },
+            { tag: "Add picture, Return", name: "addPicture", key: Qt.Key_Return },
+            { tag: "x, Space", name: "picture0", key: Qt.Key_Space },
+            { tag: "x, Return", name: "picture0", key: Qt.Key_Return }
+        ]
+    }
+    function test_pictureButtonsByKeys(data) {
+        popup.signal_SetUiData(141, qstrPicture + "|https://res/a", 0)
+        var control = findChild(popup.contentItem, data.name)
+        verify(focusProbe.reach(testCase, Window.window, Qt.Key_Tab, control, 10))
+        verify(focusProbe.ringShown(Window.window.activeFocusItem))
+        keyClick(data.key)
+        if (data.name === "picture0")
+            return compare(popup.imgBacks, ["", "", ""])
+        var dialog = findChild(popup.contentItem, "pictureDialog")
+        tryVerify(function () { return dialog.item !== null && dialog.item.visible })
+        dialog.item.close()
+        // The dialog took the keys.
+        Window.window.requestActivate()
+        tryVerify(function () { return Window.window.active })
+    }
+
     function test_pathsWithUrlCharacters() {
         compare(popup.fileUrlOf("/tmp/a #1?.png"), "file:///tmp/a%20%231%3F.png")
         compare(popup.localPathOf("file:///tmp/a%20%231%3F.png"), "/tmp/a #1?.png")
@@ -131,8 +162,6 @@ TestCase {
             popup.currentCode = "4"
         findChild(popup.contentItem, "emailField").text = data.email
         findChild(popup.contentItem, "problemArea").text = data.problem
-        // A picture that exists: a missing one would only add a load warning.
-        var qstrPicture = String(Qt.resolvedUrl("../../src/qml/pictures/Popup/close.svg")).replace(/^file:\/\//, "")
         popup.signal_SetUiData(141, qstrPicture + "|https://res/a", 0)
         curlRecv.calls = []
         popup.submit()

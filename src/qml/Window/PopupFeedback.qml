@@ -2,8 +2,10 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Dialogs 1.3
 import Data.ListModel 1.0
+import "../Button"
 import "../ComboBox"
 import "../Popup"
+import "../Rect"
 import "../Style"
 
 // Feedback to the service: a category, an e-mail address, the problem and up to three
@@ -149,6 +151,7 @@ ModalPopup {
     // Made when first needed: the dialog is heavy and most openings never show it.
     Loader {
         id: pictureDialog
+        objectName: "pictureDialog"
         active: false
         sourceComponent: FileDialog {
             title: qsTr("Select Picture") + Theme.emptyString
@@ -258,65 +261,35 @@ ModalPopup {
                         color: "#F6F7F8"
                         border.color: "#EBEDF4"
 
-                        Image {
+                        RectImageWithDelete {
+                            objectName: "picture" + index
                             anchors.fill: parent
                             anchors.margins: 1
-                            source: popupFeedback.imgBacks[index]
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
-                        }
-                        Image {
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.margins: 3 * popupFeedback.dp
-                            width: 16 * popupFeedback.dp
-                            height: width
-                            source: "qrc:/Popup/delete_picture.png"
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: popupFeedback.setSlot(index, "", "")
-                            }
+                            imgBack: popupFeedback.imgBacks[index]
+                            imgCode: popupFeedback.imgCodes[index]
+                            imgModel.asynchronous: true
+                            btnModel.anchors.margins: 2 * popupFeedback.dp
+                            btnModel.onClicked: popupFeedback.setSlot(index, "", "")
                         }
                     }
                 }
 
-                Rectangle {
-                    id: addButton
+                TextAndBackButton {
                     objectName: "addPicture"
                     visible: popupFeedback.imgBacks.indexOf("") >= 0
-                    width: addContent.width + 24 * popupFeedback.dp
                     height: 64 * popupFeedback.dp
-                    radius: 4 * popupFeedback.dp
-                    color: addArea.containsMouse ? "#F6F7F8" : "#FBFCFF"
-                    border.color: "#D1D9E7"
-
-                    Row {
-                        id: addContent
-                        anchors.centerIn: parent
-                        spacing: 8 * popupFeedback.dp
-                        Image {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 24 * popupFeedback.dp
-                            height: width
-                            source: "qrc:/Popup/add_picture.png"
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Add picture(Upload up to 3)") + Theme.emptyString
-                            color: "#55687D"
-                            font.pixelSize: 13 * popupFeedback.dp
-                        }
-                    }
-                    MouseArea {
-                        id: addArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            pictureDialog.active = true
-                            pictureDialog.item.open()
-                        }
+                    nRadius: 4
+                    nPixelSize: 13
+                    nIconSize: 24
+                    imgNor: "qrc:/Popup/add_picture.png"
+                    btnText: qsTr("Add picture(Upload up to 3)") + Theme.emptyString
+                    colorBackNor: "#FBFCFF"
+                    colorBackHot: "#F6F7F8"
+                    colorBorder: "#D1D9E7"
+                    colorTextHot: colorTextNor
+                    btnModel.onClicked: {
+                        pictureDialog.active = true
+                        pictureDialog.item.open()
                     }
                 }
             }
