@@ -82,14 +82,6 @@ void verifyBoundPort(InterfacePost& post, const BindContext& context)
         post.pushLocalIpVerify(context.qstrPort, context.nIpTimeType);
 }
 
-QString transportText(const HTTPEvent_KX* pEvent)
-{
-    const std::string& strText =
-        pEvent->m_strValue.empty() ? pEvent->m_strResult : pEvent->m_strValue;
-    return strText.empty() ? InterfacePost::tr("The local engine could not be reached.")
-                           : QString::fromStdString(strText);
-}
-
 ProxyManager* proxies()
 {
     return ProxyManager::GetInstance();
@@ -338,6 +330,14 @@ void InterfaceRecv::slot_RunBindPort(QString qstrKey, QString qstrPort, int enum
     proxies()->runBindPortBySession(qstrKey, qstrPort, enumType, nIpTimeType, nValue);
 }
 
+QString InterfaceRecv::engineFailureText(const HTTPEvent_KX* pEvent)
+{
+    const std::string& strText =
+        pEvent->m_strValue.empty() ? pEvent->m_strResult : pEvent->m_strValue;
+    return strText.empty() ? InterfacePost::tr("The local engine could not be reached.")
+                           : QString::fromStdString(strText);
+}
+
 // A binding whose transfer failed still ends: a single one is shown, a batch goes on.
 bool InterfaceRecv::reportBindFailure(HTTPEvent_KX* pEvent)
 {
@@ -345,7 +345,7 @@ bool InterfaceRecv::reportBindFailure(HTTPEvent_KX* pEvent)
     case SET_PORT_SESSION_RESULT:
     case SET_TODAYPORT_SESSION_RESULT:
     case GET_CHECKIP_RESULT:
-        emit signal_SetUiData(kUiBindFailed, transportText(pEvent), 0);
+        emit signal_SetUiData(kUiBindFailed, engineFailureText(pEvent), 0);
         return true;
     case ATTACH_PORT_SESSION_RESULT:
     case ATTACH_GET_CHECKIP_RESULT:

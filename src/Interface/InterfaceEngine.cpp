@@ -211,10 +211,16 @@ void InterfaceRecv::checkServerStatusSuccess()
     ProxyGoProxy::GetInstance()->startHttpServer();
 }
 
+// Also the failed request's handler: an engine that does not answer serves no port either.
 void InterfaceRecv::slotSetUsedPortSession(HTTPEvent_KX* pEvent)
 {
-    if (answerCode(pEvent) == 0)
+    const bool bRefused = !pEvent->m_bResult || answerCode(pEvent) != 0;
+    if (!bRefused)
         qDebug() << "set used port success" << pEvent->m_strMd5.c_str();
+    ProxyManager::GetInstance()->resendAnswered(
+        QString::fromStdString(pEvent->m_strGbk), QString::fromStdString(pEvent->m_strMd5),
+        bRefused,
+        pEvent->m_bResult ? QString::fromStdString(answerMsg(pEvent)) : engineFailureText(pEvent));
 }
 
 void InterfaceRecv::slotFreePortByKey(HTTPEvent_KX* pEvent)

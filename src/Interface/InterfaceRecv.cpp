@@ -193,6 +193,9 @@ void InterfaceRecv::reportTransportFailure(HTTPEvent_KX* pEvent)
     case GET_SERVER_STATUS_RESULT:
         slotGetServerStatus(pEvent);
         break;
+    case SET_USEDPORT_SESSION_RESULT:
+        slotSetUsedPortSession(pEvent);
+        break;
     default:
         break;
     }

@@ -37,6 +37,8 @@ public:
     static QString refusalText(const HTTPEvent_KX* pEvent, const QString& qstrFallback);
     // What a screen that waited for a failed request shows.
     static QString unreachableText();
+    // What a failed request to the engine shows: what came back, else that it was not reached.
+    static QString engineFailureText(const HTTPEvent_KX* pEvent);
 
     // Start-up chain.
     void slotVersionInfo(HTTPEvent_KX* pEvent);

@@ -1316,6 +1316,10 @@
         <source>The program list is empty,please add the program first!</source>
         <translation>The program list is empty,please add the program first!</translation>
     </message>
+    <message>
+        <source>Port %1 could not be served: %2</source>
+        <translation>Port %1 could not be served: %2</translation>
+    </message>
 </context>
 <context>
     <name>RadioMealBase</name>

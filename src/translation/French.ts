@@ -1316,6 +1316,10 @@
         <source>The program list is empty,please add the program first!</source>
         <translation>La liste des programmes est vide, veuillez d&apos;abord ajouter un programme !</translation>
     </message>
+    <message>
+        <source>Port %1 could not be served: %2</source>
+        <translation>Le port %1 n&apos;a pas pu être mis en service : %2</translation>
+    </message>
 </context>
 <context>
     <name>RadioMealBase</name>

@@ -1316,6 +1316,10 @@
         <source>The program list is empty,please add the program first!</source>
         <translation>プログラムリストが空です。先にプログラムを追加してください！</translation>
     </message>
+    <message>
+        <source>Port %1 could not be served: %2</source>
+        <translation>ポート %1 を提供できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>RadioMealBase</name>

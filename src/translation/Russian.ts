@@ -1316,6 +1316,10 @@
         <source>The program list is empty,please add the program first!</source>
         <translation>Список программ пуст, сначала добавьте программу!</translation>
     </message>
+    <message>
+        <source>Port %1 could not be served: %2</source>
+        <translation>Не удалось открыть порт %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RadioMealBase</name>

@@ -1316,6 +1316,10 @@
         <source>The program list is empty,please add the program first!</source>
         <translation>La lista de programas está vacía, ¡añada primero un programa!</translation>
     </message>
+    <message>
+        <source>Port %1 could not be served: %2</source>
+        <translation>No se pudo poner en servicio el puerto %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RadioMealBase</name>

@@ -1316,6 +1316,10 @@
         <source>The program list is empty,please add the program first!</source>
         <translation>程式列表為空，請先新增程式！</translation>
     </message>
+    <message>
+        <source>Port %1 could not be served: %2</source>
+        <translation>無法提供連接埠 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>RadioMealBase</name>

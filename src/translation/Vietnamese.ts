@@ -1316,6 +1316,10 @@
         <source>The program list is empty,please add the program first!</source>
         <translation>Danh sách chương trình trống, vui lòng thêm chương trình trước!</translation>
     </message>
+    <message>
+        <source>Port %1 could not be served: %2</source>
+        <translation>Không thể phục vụ cổng %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RadioMealBase</name>

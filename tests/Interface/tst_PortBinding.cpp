@@ -19,6 +19,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -561,6 +562,98 @@ private slots:
         QCOMPARE(formField(sent[1], "use_type"), QString("2"));
         for (const Json::Value& entry : sent)
             QCOMPARE(openPort(entry), formField(entry, "port"));
+    }
+
+    // Two bound ports announced again as the engine starts, the first nHeld of them held by
+    // another program for nHoldMs (-1: throughout). The tries end within nBoundMs, a quarter
+    // of it apart. Then a port shows bound exactly when the engine serves it, and the last
+    // notice names every port let go that the user did not free.
+    void reannouncedPortsAreServedOrLetGo_data()
+    {
+        QTest::addColumn<int>("nHeld");
+        QTest::addColumn<int>("nHoldMs");
+        QTest::addColumn<int>("nBoundMs");
+        QTest::addColumn<QString>("qstrMeanwhile");
+        QTest::addColumn<int>("nServed");
+        const int nF = QEL_TIME_FACTOR;
+        QTest::newRow("served at once") << 0 << 0 << 3000 * nF << "" << 2;
+        QTest::newRow("held while the engine starts, then freed")
+            << 1 << 500 * nF << 3000 * nF << "" << 2;
+        QTest::newRow("held past the bound") << 1 << -1 << 600 * nF << "" << 1;
+        QTest::newRow("both held past the bound") << 2 << -1 << 600 * nF << "" << 0;
+        QTest::newRow("engine not answering") << 0 << 0 << 600 * nF << "engine gone" << 0;
+        QTest::newRow("freed by the user before the answer") << 1 << -1 << 0 << "free" << 1;
+        QTest::newRow("freed by the user between tries")
+            << 1 << 1000 * nF << 6000 * nF << "free after an answer" << 1;
+        QTest::newRow("engine started again meanwhile") << 1 << 500 * nF << 0 << "restart" << 2;
+    }
+    void reannouncedPortsAreServedOrLetGo()
+    {
+        QFETCH(int, nHeld);
+        QFETCH(int, nHoldMs);
+        QFETCH(int, nBoundMs);
+        QFETCH(QString, qstrMeanwhile);
+        QFETCH(int, nServed);
+        const int nBegin = useEngine();
+        QVERIFY(nBegin > 0);
+        m_recv->pushFreePortAll(); // the engine forgets the rows before
+        QVERIFY(settle());
+        const QStringList ports{QString::number(nBegin + 3), QString::number(nBegin + 4)};
+        QTcpServer holders[2];
+        const auto releaseHeld = [&holders] {
+            for (QTcpServer& holder : holders)
+                holder.close();
+        };
+        QTimer release;
+        connect(&release, &QTimer::timeout, this, releaseHeld);
+        QStringList keys;
+        for (int n = 0; n < 2; ++n) {
+            QVERIFY(n >= nHeld || holders[n].listen(QHostAddress::LocalHost, ports[n].toUShort()));
+            keys << addOnline(n + 1, 1);
+            addToday(keys[n], buyTimeAgo(10))->setPort(ports[n]);
+            proxies().updatePortBind(keys[n], ports[n], {}, 1);
+        }
+        ClosedPort gone;
+        if (qstrMeanwhile == "engine gone")
+            ProxyGoProxy::GetInstance()->setApiPort(gone.port());
+        if (nHoldMs > 0)
+            release.start(nHoldMs);
+        QSignalSpy ui(m_recv.get(), &InterfaceRecv::signal_SetUiData);
+        proxies().setResendTiming(nBoundMs / 4, nBoundMs);
+        proxies().initStartSuccess();
+        if (qstrMeanwhile == "restart") {
+            proxies().setResendTiming(750 * QEL_TIME_FACTOR, 3000 * QEL_TIME_FACTOR);
+            proxies().initStartSuccess();
+        } else if (qstrMeanwhile.startsWith("free")) {
+            if (qstrMeanwhile != "free")
+                QVERIFY(settle());
+            proxies().freePortForwardList(ports[0]);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(proxies().resendsSettled(), kWaitMs);
+        QVERIFY(settle());
+        ProxyGoProxy::GetInstance()->setApiPort(m_nEngineApiPort);
+        releaseHeld();
+
+        QStringList told;
+        int nShown = 0;
+        for (int n = 0; n < 2; ++n) {
+            const bool bShown = port(ports[n].toInt())->getUsed();
+            QCOMPARE(bShown, accepts(ports[n].toInt()));
+            QCOMPARE(static_cast<TodayList*>(proxies().getListDataByKey(keys[n], Proxy_Today))
+                         ->getPort(),
+                     bShown ? ports[n] : QString());
+            nShown += bShown ? 1 : 0;
+            if (!bShown && !(n == 0 && qstrMeanwhile.startsWith("free")))
+                told << QString("Port %1 could not be served: ").arg(ports[n]);
+        }
+        QCOMPARE(nShown, nServed);
+        const QStringList notices = uiTexts(ui, 40);
+        QCOMPARE(notices.isEmpty(), told.isEmpty());
+        QStringList lines = notices.value(notices.size() - 1).split('\n', Qt::SkipEmptyParts);
+        lines.sort();
+        QCOMPARE(lines.size(), told.size());
+        for (int n = 0; n < told.size(); ++n)
+            QVERIFY2(lines[n].startsWith(told[n]), qPrintable(lines[n]));
     }
 
     // Transfers that fail still end: a single binding shows it, a batch goes on.

@@ -2,11 +2,13 @@
 
 #include "DataManager/Proxy/ProxyRows.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -224,6 +226,15 @@ public:
     // After the engine answered its first status: re-announces every bound port (job pool),
     // then asks the extraction page for a fresh link.
     void initStartSuccess(int nValue = 0);
+    // The engine's word on a re-announced port: served, or refused (or not answered) and
+    // why. A refused port is tried again until the bound, then let go, and the user is told
+    // which and why (UI message 40).
+    void resendAnswered(const QString& qstrKey, const QString& qstrPort, bool bRefused,
+                        const QString& qstrReason);
+    // How long a refused port waits before the next try, and the bound of the tries.
+    void setResendTiming(int nPauseMs, int nBoundMs);
+    // No re-announced port waits for the engine's word any more.
+    bool resendsSettled() const { return m_resend.pending.isEmpty(); }
 
     // The local port pool, keyed by port text, and its blocks of at most 20 for the picker.
     Q_INVOKABLE void addPortData(int nBegin, int nSize);
@@ -326,6 +337,11 @@ private:
     };
 
     ProxyManager();
+    // Re-announcement (ProxyEngine.cpp): one port to the engine, and once more while it
+    // still carries the exit.
+    bool resendPort(const QString& qstrKey, const QString& qstrPort);
+    void retryResend(const QString& qstrKey, const QString& qstrPort);
+    bool carries(const QString& qstrPort, const QString& qstrKey) const;
     // Before a confirmed move: the engine's pairing of the exit's old pool port is dropped.
     void freeEnginePortOf(const QString& qstrKey, const QString& qstrNewPort);
     using SnTable = QHash<QString, ProxyDataBase*>;
@@ -445,6 +461,16 @@ private:
     SnTable m_hashEquipmentLineHistoryTemp;
     QList<LineAttachPort*> m_listAttach;
     QList<TodayList*> m_listFreePortCache; // not owned
+    // The re-announcement after the engine's latest start.
+    struct ResendRound
+    {
+        QDeadlineTimer deadline;
+        QSet<QString> pending; // ports still waiting for the engine's word
+        QStringList unserved;  // the ports let go, and why
+    };
+    ResendRound m_resend;
+    int m_nResendPauseMs = 1000;
+    int m_nResendBoundMs = 15000;
     QJsonObject m_jsonBatchOperate;                   // the device line popup's batch choice
     QMap<QString, Json::Value> m_mapEquipmentHistory; // lines of the last bind, by session
 
