@@ -97,11 +97,12 @@ Item {
     // Trips between two pages: a choice on the first, another on the second, back to the
     // first and to the second again. What each page's boxes hold and offer for its own choice
     // (the static list page keeps no operators or postal codes of its own: with a country its
-    // ISP and Zip boxes offer none). Showing the static list page reads the catalogue anew for
+    // ISP box offers none and its Zip box every postal code). Showing the static list page reads the catalogue anew for
     // its plan, which empties every page's choice.
     readonly property var noPlace: ({ holds: ["", "", "", "", ""],
         offers: { 2: ["California", "New York", "Île-de-France"],
-                  3: ["Los Angeles", "San Francisco", "New York City", "Paris"], 4: [], 5: [] } })
+                  3: ["Los Angeles", "San Francisco", "New York City", "Paris"],
+                  4: ["Comcast", "AT&T", "Orange", "SFR", "Vivo", "Tim"], 5: ["10001", "75001"] } })
     readonly property var tripPlaces: [
         { level: 1, typed: "Fr", name: "France", holds: ["France", "", "", "", ""],
           offers: { 2: ["Île-de-France"], 3: ["Paris"], 4: ["Orange"], 5: ["75001"] } },
@@ -114,7 +115,7 @@ Item {
         { name: "today", entry: 2, page: "rectTodayListID", boxes: ["countryCombo2", "stateCombo2", "cityCombo2", "ispCombo2", "zipCombo2"] },
         { name: "favourite", entry: 3, page: "rectFavoriteListID", boxes: ["countryCombo3", "stateCombo3", "cityCombo3", "ispCombo3", "zipCombo3"] },
         { name: "static", entry: 10, page: "rectStaticProxyListID", boxes: ["countryCombo10", "stateCombo10", "cityCombo10", "ispCombo10", "zipCombo10"],
-          own: { 4: [], 5: [] }, resets: true },
+          own: { 4: [], 5: ["10001", "75001"] }, resets: true },
         { name: "program", entry: 5, page: "rectProgram", boxes: ["programBox1", "programBox2", "programBox3", "programBox4", "programBox5"] },
         { name: "extraction", entry: 4, page: "rectApi", boxes: ["apiCountryBox", "apiStateBox", "apiCityBox", "apiIspBox", "apiZipBox"] }
     ]
@@ -153,15 +154,19 @@ Item {
     function boxCodes(boxes) { return boxes.map(function (box) { return box.currentCode }) }
 
     // codes: function () giving what the page hands to its request (by default the boxes'
-    // codes), called first after each step.
+    // codes), called after each step once its offers are read. A page starts from its
+    // filters reset.
     function run(t, boxes, steps, codes) {
+        if (page)
+            page.signal_SetUiData(0, "clear", nOrigin)
         steps.forEach(function (step, nStep) {
             var where = "step " + (nStep + 1) + ": "
             act(t, boxes[step.level - 1], step)
+            var offered = boxes.map(function (box) { return names(box.dataModel) })
             var sent = codes ? codes() : boxCodes(boxes)
             t.compare(boxes.map(function (box) { return box.editTextModel.text }), step.holds, where + "texts")
             for (var nLevel in step.offers)
-                t.compare(names(boxes[nLevel - 1].dataModel), step.offers[nLevel], where + "level " + nLevel)
+                t.compare(offered[nLevel - 1], step.offers[nLevel], where + "level " + nLevel)
             t.compare(sent, step.codes, where + "codes")
         })
     }
@@ -169,7 +174,8 @@ Item {
     function checkPlace(t, boxes, place, own, where) {
         t.compare(boxes.map(function (box) { return box.editTextModel.text }), place.holds, where + "texts")
         for (var nLevel = 2; nLevel <= 5; ++nLevel)
-            t.compare(names(boxes[nLevel - 1].dataModel), own && own[nLevel] ? own[nLevel] : place.offers[nLevel],
+            t.compare(names(boxes[nLevel - 1].dataModel),
+                      own && place.holds[0] !== "" && own[nLevel] ? own[nLevel] : place.offers[nLevel],
                       where + "level " + nLevel)
     }
 
@@ -200,7 +206,9 @@ Item {
     // On a list page's location filter.
     function loadCatalogue() {
         SearchManager.beginRarseAreaData(true)
-        page.signal_SetUiData(110, "", 0)
+        SearchManager.beginRarseIspData(true)
+        SearchManager.beginRarseZipData(true)
+        ;[110, 111, 112].forEach(function (nType) { page.signal_SetUiData(nType, "", 0) })
     }
 
     function runBar(t, steps) {
