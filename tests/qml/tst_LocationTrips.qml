@@ -42,7 +42,7 @@ TestCase {
 
     function test_trip_data() { return sequences.trips }
     function test_trip(data) {
-        sequences.runTrip(testCase, data.pages, function (nEntry) {
+        sequences.runTrip(testCase, data, function (nEntry) {
             named("loaderMain").item.checkEntry(nEntry)
             tryCompare(named("loaderMain").item, "nShowPage", nEntry)
         }, root.contentItem)

@@ -158,5 +158,7 @@ TestCase {
             return copy
         })
         sequences.runBar(testCase, withoutIsp)
+        // Every postal code is offered there: one chosen stays over a city of its country.
+        sequences.runBar(testCase, sequences.sequences[5].steps)
     }
 }

@@ -62,13 +62,42 @@ Item {
               holds: ["France", "Île-de-France", "", "Orange", ""], codes: ["FR", "IDF", "", "Orange", ""], offers: {} },
             { act: "clear", level: 1, holds: ["", "", "", "", ""], codes: ["", "", "", "", ""], offers: {} }
         ] },
-        { tag: "a typed operator let go when a city choice re-selects the country", steps: [
+        { tag: "a typed operator kept when a city choice re-selects the country", steps: [
             { act: "type", level: 4, typed: "Ora", holds: ["", "", "", "Ora", ""],
               codes: ["", "", "", "Ora", ""], offers: {} },
             { act: "pick", level: 3, typed: "Par", name: "Paris",
-              holds: ["France", "Île-de-France", "Paris", "", ""], codes: ["FR", "IDF", "PAR", "", ""],
-              offers: { 4: ["Orange"] } },
+              holds: ["France", "Île-de-France", "Paris", "Ora", ""], codes: ["FR", "IDF", "PAR", "Ora", ""],
+              offers: { 2: ["Île-de-France"] } },
             { act: "clear", level: 1, holds: ["", "", "", "", ""], codes: ["", "", "", "", ""], offers: {} }
+        ] },
+        { tag: "an operator chosen before its country kept", steps: [
+            { act: "pick", level: 4, typed: "Ora", name: "Orange", holds: ["", "", "", "Orange", ""],
+              codes: ["", "", "", "Orange", ""], offers: {} },
+            { act: "pick", level: 1, typed: "Fr", name: "France", holds: ["France", "", "", "Orange", ""],
+              codes: ["FR", "", "", "Orange", ""], offers: { 2: ["Île-de-France"], 4: ["Orange"] } }
+        ] },
+        { tag: "a postal code chosen before a city of its country kept", steps: [
+            { act: "pick", level: 5, typed: "750", name: "75001", holds: ["", "", "", "", "75001"],
+              codes: ["", "", "", "", "75001"], offers: {} },
+            { act: "pick", level: 3, typed: "Par", name: "Paris",
+              holds: ["France", "Île-de-France", "Paris", "", "75001"], codes: ["FR", "IDF", "PAR", "", "75001"],
+              offers: { 5: ["75001"] } }
+        ] },
+        { tag: "an operator chosen before another country let go", steps: [
+            { act: "pick", level: 4, typed: "Viv", name: "Vivo", holds: ["", "", "", "Vivo", ""],
+              codes: ["", "", "", "Vivo", ""], offers: {} },
+            { act: "pick", level: 1, typed: "Fr", name: "France", holds: ["France", "", "", "", ""],
+              codes: ["FR", "", "", "", ""], offers: { 4: ["Orange"] } }
+        ] },
+        { tag: "a country's operator let go and its postal code kept under a country without postal codes", steps: [
+            { act: "pick", level: 1, typed: "Fr", name: "France", holds: ["France", "", "", "", ""],
+              codes: ["FR", "", "", "", ""], offers: {} },
+            { act: "pick", level: 4, typed: "Ora", name: "Orange", holds: ["France", "", "", "Orange", ""],
+              codes: ["FR", "", "", "Orange", ""], offers: {} },
+            { act: "pick", level: 5, typed: "750", name: "75001", holds: ["France", "", "", "Orange", "75001"],
+              codes: ["FR", "", "", "Orange", "75001"], offers: {} },
+            { act: "pick", level: 1, typed: "Bra", name: "Brasil", holds: ["Brasil", "", "", "", "75001"],
+              codes: ["BR", "", "", "", "75001"], offers: { 4: ["Vivo", "Tim"], 5: ["75001"] } }
         ] }
     ]
 
@@ -91,6 +120,23 @@ Item {
             { act: "pick", level: 1, typed: "Uni", name: "United States",
               holds: ["United States", "", "", "", ""], codes: ["US", "", "", "", ""],
               offers: { 4: ["Comcast", "AT&T"], 5: ["10001"] } }
+        ] },
+        { tag: "an operator and a postal code handed in without a place kept over a city of their country",
+          line: ["", "", "", "Orange", "75001"], steps: [
+            { act: "pick", level: 3, typed: "Par", name: "Paris",
+              holds: ["France", "Île-de-France", "Paris", "Orange", "75001"],
+              codes: ["FR", "IDF", "PAR", "Orange", "75001"], offers: {} }
+        ] },
+        { tag: "the country handed in chosen again shows its name", line: ["FR", "", "", "", ""], steps: [
+            { act: "pick", level: 1, typed: "Fra", name: "France", holds: ["France", "", "", "", ""],
+              codes: ["FR", "", "", "", ""], offers: {} }
+        ] },
+        { tag: "a state and a country typed over a line handed in sent as typed",
+          line: ["FR", "IDF", "PAR", "", ""], steps: [
+            { act: "type", level: 2, typed: "Rio", holds: ["France", "Rio", "Paris", "", ""],
+              codes: ["FR", "Rio", "PAR", "", ""], offers: {} },
+            { act: "type", level: 1, typed: "Bra", holds: ["Bra", "Rio", "Paris", "", ""],
+              codes: ["Bra", "Rio", "PAR", "", ""], offers: {} }
         ] }
     ]
 
@@ -124,7 +170,9 @@ Item {
                            .map(function (second) {
             return { tag: first.name + ", " + second.name + " and back", pages: [first, second] }
         }))
-    }, [])
+    }, []).concat([{ tag: "a country typed on today, favourite and back", pages: tripPages.slice(0, 2),
+                     places: [{ act: "type", level: 1, typed: "Fra", holds: ["Fra", "", "", "", ""],
+                                offers: noPlace.offers }, tripPlaces[1]] }])
 
     function names(model) {
         var result = []
@@ -180,7 +228,9 @@ Item {
     }
 
     // show: function (nEntry) showing a page; within: the item holding the pages.
-    function runTrip(t, pages, show, within) {
+    function runTrip(t, trip, show, within) {
+        var pages = trip.pages
+        var places = trip.places || tripPlaces
         var boxes = pages.map(function (page) {
             var shown = t.findChild(within, page.page)
             return page.boxes.map(function (name) { return t.findChild(shown, name) })
@@ -193,8 +243,8 @@ Item {
         }
         pages.forEach(function (page, nPage) {
             visit(page)
-            act(t, boxes[nPage][tripPlaces[nPage].level - 1], tripPlaces[nPage])
-            held[nPage] = tripPlaces[nPage]
+            act(t, boxes[nPage][places[nPage].level - 1], places[nPage])
+            held[nPage] = places[nPage]
             checkPlace(t, boxes[nPage], held[nPage], page.own, page.name + ": ")
         })
         pages.forEach(function (page, nPage) {
