@@ -33,7 +33,7 @@ TestCase {
     FeedbackCategoryModel { id: manyCategories }
     Component { id: nextField; TextInput { y: 300; width: 80; height: 20; activeFocusOnTab: true } }
 
-    // The runner's two countries, "United States" and "France", in the lists' catalogue.
+    // The runner's countries, "United States", "France" and "Brasil", in the lists' catalogue.
     function initTestCase() {
         globleParam.nMealType = 1
         globleParam.nApiMealType = 1
@@ -235,7 +235,7 @@ TestCase {
         compare([box.currentName, box.dataModel.length, box.comboBoxModel.visible], ["France", 1, false])
         keyClick(Qt.Key_Down, Qt.AltModifier)
         verify(box.comboBoxModel.visible)
-        compare(box.dataModel.map(function (entry) { return entry.qstrName }), ["United States", "France"])
+        compare(box.dataModel.map(function (entry) { return entry.qstrName }), ["United States", "France", "Brasil"])
     }
 
     // An open list goes when Tab or Shift+Tab takes the focus out of its box, so no two boxes

@@ -19,7 +19,7 @@ TestCase {
         // The side bar keeps its own entries, without the service's icons.
         verify(sandbox.script(JSON.stringify({ "route": "/api/client/get_column_v2", "mode": "status",
                                                "status": 500, "times": -1 })))
-        ;[3, 6].forEach(proxyFixture.storeAreaList)
+        ;[3, 6].forEach(proxyFixture.storeCatalogue)
         var component = Qt.createComponent(Qt.resolvedUrl("../../src/qml/main.qml"))
         compare(component.status, Component.Ready, component.errorString())
         root = component.createObject(null)
@@ -42,7 +42,7 @@ TestCase {
 
     function test_trip_data() { return sequences.trips }
     function test_trip(data) {
-        sequences.runTrip(testCase, data.pages, function (nEntry) {
+        sequences.runTrip(testCase, data, function (nEntry) {
             named("loaderMain").item.checkEntry(nEntry)
             tryCompare(named("loaderMain").item, "nShowPage", nEntry)
         }, root.contentItem)

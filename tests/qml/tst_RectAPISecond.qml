@@ -179,7 +179,7 @@ TestCase {
             { tag: "state", parents: ["United States"], box: "apiStateBox",
               typed: "Cal", picked: "California", byKeys: false, level: ["California", "New York"] },
             { tag: "country", parents: [], box: "apiCountryBox",
-              typed: "Fr", picked: "France", byKeys: true, level: ["United States", "France"] }
+              typed: "Fr", picked: "France", byKeys: true, level: ["United States", "France", "Brasil"] }
         ]
     }
     function test_clearedBoxWidens(data) {
@@ -227,7 +227,7 @@ TestCase {
         page.signal_SetUiData(110, "", 0)
         typeIntoBox("apiCityBox", "San")
         compare(rowNames("apiCityBox"), [])
-        proxyFixture.storeAreaList(3)
+        proxyFixture.storeCatalogue(3)
         page.signal_SetUiData(110, "init", 0)
         compare(rowNames("apiCityBox"), ["San Francisco"])
         verify(item("apiCityBox").comboBoxModel.visible)

@@ -31,6 +31,8 @@ TestCase {
         id: curlRecv
         property var calls: []
         signal signal_SetUiData(int nType, string qstrValue, int nValue)
+        // The main screen hands the page what its location boxes ask of it.
+        onSignal_SetUiData: if (nType === 120 || nType === 121) page.signal_SetUiData(nType, qstrValue, nValue)
         function pushGetLineList(n) { calls.push("line " + n) }
         function pushGetStaticLineList(n) { calls.push("static " + n) }
         function checkUserStaticIPExpire(ip) { calls.push("expire " + ip) }
@@ -416,7 +418,7 @@ TestCase {
         mouseClick(city.editTextModel)
         "San".split("").forEach(function (qstrKey) { keyClick(qstrKey) })
         verify(!city.comboBoxModel.visible)
-        proxyFixture.storeAreaList(3)
+        proxyFixture.storeCatalogue(3)
         SearchManager.beginRarseAreaData(true)
         page.signal_SetUiData(110, "init", 0)
         compare(city.dataModel.length, 1)
@@ -462,7 +464,7 @@ TestCase {
             { tag: "another page's country", hidden: function () { SearchManager.setCurrentCode("US", 1, 0) },
               emptied: [], states: [] },
             { tag: "a catalogue read", emptied: [1, 2, 3], states: [], hidden: function () {
-                proxyFixture.storeAreaList(1)
+                proxyFixture.storeCatalogue(1)
                 SearchManager.beginRarseAreaData(true)
                 page.signal_SetUiData(110, "", 0)
             } },

@@ -27,6 +27,8 @@ TestCase {
         id: curlRecv
         property var calls: []
         signal signal_SetUiData(int nType, string qstrValue, int nValue)
+        // The main screen hands the page what its location boxes ask of it.
+        onSignal_SetUiData: if (nType === 120 || nType === 121) page.signal_SetUiData(nType, qstrValue, nValue)
         function pushGetLineList(n) { calls.push("line " + n) }
         function pushGetStaticLineList(n) { calls.push("static " + n) }
     }
@@ -156,5 +158,7 @@ TestCase {
             return copy
         })
         sequences.runBar(testCase, withoutIsp)
+        // Every postal code is offered there: one chosen stays over a city of its country.
+        sequences.runBar(testCase, sequences.sequences[5].steps)
     }
 }

@@ -37,24 +37,34 @@
 
 namespace {
 
-// Every test file's location catalogue: two countries with their states, cities, operators
-// and postal codes.
-Json::Value testCatalogue()
+// Every test file's location catalogue, as its three files: three countries, two with their
+// states, cities, operators and postal codes, one with operators only; every operator; every
+// postal code (the last two are what the boxes offer while no country is chosen).
+const char* const kCatalogueFiles[] = {
+    R"([{"code": "US", "name": "United States", "isp_list": ["Comcast", "AT&T"],
+         "zip_list": ["10001"], "state_list": [
+            {"code": "CA", "name": "California", "city_list": [
+                {"code": "LAX", "name": "Los Angeles"},
+                {"code": "SFO", "name": "San Francisco"}]},
+            {"code": "NY", "name": "New York", "city_list": [
+                {"code": "NYC", "name": "New York City"}]}]},
+        {"code": "FR", "name": "France", "isp_list": ["Orange"],
+         "zip_list": ["75001"], "state_list": [
+            {"code": "IDF", "name": "Île-de-France", "city_list": [
+                {"code": "PAR", "name": "Paris"}]}]},
+        {"code": "BR", "name": "Brasil", "isp_list": ["Vivo", "Tim"]}])",
+    R"(["Comcast", "AT&T", "Orange", "SFR", "Vivo", "Tim"])",
+    R"(["10001", "75001"])"};
+
+void storeCatalogue(int nPlan)
 {
-    Json::Value countries;
-    JsonRead::parse(R"([{"code": "US", "name": "United States", "isp_list": ["Comcast", "AT&T"],
-                         "zip_list": ["10001"], "state_list": [
-                            {"code": "CA", "name": "California", "city_list": [
-                                {"code": "LAX", "name": "Los Angeles"},
-                                {"code": "SFO", "name": "San Francisco"}]},
-                            {"code": "NY", "name": "New York", "city_list": [
-                                {"code": "NYC", "name": "New York City"}]}]},
-                        {"code": "FR", "name": "France", "isp_list": ["Orange"],
-                         "zip_list": ["75001"], "state_list": [
-                            {"code": "IDF", "name": "Île-de-France", "city_list": [
-                                {"code": "PAR", "name": "Paris"}]}]}])",
-                    countries);
-    return countries;
+    Json::Value files[3];
+    for (int nFile = 0; nFile < 3; ++nFile)
+        JsonRead::parse(kCatalogueFiles[nFile], files[nFile]);
+    SearchManager* pSearch = SearchManager::GetInstance();
+    pSearch->setAreaDataJson(files[0], nPlan);
+    pSearch->setIspDataJson(files[1], nPlan);
+    pSearch->setZipDataJson(files[2], nPlan);
 }
 
 } // namespace
@@ -94,11 +104,8 @@ public:
     }
 
     // Leaves the test catalogue for a plan (3 and 6 have none at first), as the read of its
-    // cache file would when it comes late; a page learns of it by message 110.
-    Q_INVOKABLE void storeAreaList(int nPlan)
-    {
-        SearchManager::GetInstance()->setAreaDataJson(testCatalogue(), nPlan);
-    }
+    // cache files would when they come late; a page learns of it by messages 110-112.
+    Q_INVOKABLE void storeCatalogue(int nPlan) { ::storeCatalogue(nPlan); }
 
     // Leaves stored program-history (9) or device line history (13) rows, as the database's
     // load would; each line is an object with "ip", "country", "state" and "city".
@@ -388,7 +395,7 @@ public slots:
         engine->rootContext()->setContextProperty("connectionCounter", &m_connections);
         if (m_needs.bSandbox)
             engine->rootContext()->setContextProperty("sandbox", &m_sandbox);
-        SearchManager::GetInstance()->setAreaDataJson(testCatalogue(), 1);
+        storeCatalogue(1);
     }
 
     void cleanupTestCase()

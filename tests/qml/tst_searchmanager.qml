@@ -23,11 +23,11 @@ TestCase {
         globleParam.nMealType = 1
         SearchManager.beginRarseAreaData(true)
         var kept = SearchManager.getDataByKeyAndType("", 1, 0)
-        compare(countryNames(), ["United States", "France"])
+        compare(countryNames(), ["United States", "France", "Brasil"])
         gc()
         wait(50)
         compare(kept[1].qstrName, "France")
-        compare(countryNames(), ["United States", "France"])
+        compare(countryNames(), ["United States", "France", "Brasil"])
     }
 
     // Every screen showing a whole level shares its one array; a search makes one of its own
@@ -41,6 +41,6 @@ TestCase {
         verify(found !== whole)
         compare(found.length, 1)
         verify(found[0] === whole[1])
-        compare(countryNames(), ["United States", "France"])
+        compare(countryNames(), ["United States", "France", "Brasil"])
     }
 }

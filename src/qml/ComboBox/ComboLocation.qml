@@ -32,13 +32,18 @@ ComboBase {
     signal signal_ClickSel()
     signal signal_CodeChanged(string qstrCode)
 
-    function askPage(nLevel) {
+    // The levels whose boxes the page offers anew on the messages that follow a choice or
+    // clear of level nLevel.
+    function pageOffers(nLevel) {
         if (!bNotifyPage)
-            return
-        if (nLevel === 1)
-            service.signal_SetUiData(120, "", nOrigin)
-        if (nLevel === 1 || nLevel === 2)
-            service.signal_SetUiData(121, "", nOrigin)
+            return []
+        return nLevel === 1 ? [2, 3] : nLevel === 2 ? [3] : []
+    }
+
+    function askPage(nLevel) {
+        pageOffers(nLevel).forEach(function (nOffered) {
+            service.signal_SetUiData(nOffered === 2 ? 120 : 121, "", nOrigin)
+        })
     }
 
     function tellPage() {

@@ -3,11 +3,13 @@ import Search.Param 1.0
 
 // The one owner of a page's five location levels, country first. Its boxes show and report
 // a choice or a clear; it takes the catalogue's messages for the page (110-112 reloads,
-// 116-122 re-selections) and its list refresh signals, and lets go of an entry (chosen,
-// typed or handed in) only when a level it depends on changes: ISP and zip depend on the
-// country, the state on the country, the city on the state and the country. The pages
-// sharing a catalogue share its one choice too: a page shown hands its own over again, and
-// only a page shown searches, so its boxes offer what fits its levels.
+// 116-122 re-selections) and its list refresh signals, and keeps the levels in step when one
+// changes. Each step is done once, by one path: the catalogue and the page do what they are
+// asked to (122 empties state and city after the page changed the country; 120 and 121 offer
+// the states and cities anew; the page's lists follow a new country or state and their
+// refresh offers them); the owner does the rest. The pages sharing a catalogue share its one
+// choice too: a page shown hands its own over again, and only a page shown searches, so its
+// boxes offer what fits its levels.
 QtObject {
     id: levels
 
@@ -16,34 +18,47 @@ QtObject {
     property bool bShown: true
     // The device line popup is handed its choice by its opener, which overwrites any.
     property bool bHandOverWhenShown: true
+    // The catalogue empties state and city (message 122) when the page changes the country;
+    // where it sends nothing (the device line popup), the owner lets go of them.
+    property bool bCatalogueEmptiesLevels: true
+    // The levels in the order their boxes hand their codes over at a search.
+    property var handOverOrder: [1, 2, 3, 4, 5]
     property bool bResetting: false
     // function (nValue): whether the page reloads its boxes on a catalogue read of nValue.
     property var takesReload: function () { return true }
     // function (nType, nValue): the page's own read of the level of message nType (110
     // areas, 111 operators, 112 postal codes) before its boxes reload.
     property var loadLevel: function () {}
-    // function (): the page's operator and postal lists made anew for the catalogue's
-    // country; the catalogue's refresh signals then have the boxes offer them.
+    // function (): the page's lists made anew for the catalogue's country; the catalogue's
+    // refresh signals then have the boxes of `countryFollowers` offer them.
     property var followCountry: function () {
         SearchManager.refreshIspByCountry(nOrigin)
         SearchManager.refreshZipByCountry(nOrigin)
     }
-    // function (): what the page remakes for the catalogue's state.
+    property var countryFollowers: [4, 5]
+    // function (): the same for the catalogue's state.
     property var followState: function () {}
+    property var stateFollowers: []
     // function (): the page's operator and postal lists emptied.
     property var clearLists: function () {
         SearchManager.clearIspByProxyType(nOrigin)
         SearchManager.clearZipByProxyType(nOrigin)
     }
 
-    // The levels' codes as last chosen, re-selected, emptied or let go: typing changes none.
+    // The levels' codes as last chosen, handed in, re-selected, emptied or let go: typing
+    // changes none, so a box whose code differs from its level's holds typed text.
     property var held: ["", "", "", "", ""]
-    // While a choice or clear settles (or a reload runs): the levels set in it, the levels
-    // whose code changed, and the levels whose boxes were offered anew.
+    // While a choice or clear settles: the level chosen or cleared, the levels set in it and
+    // the levels whose code changed.
     property var step: null
+    // While the boxes hand their codes over: they keep what they show whatever the catalogue
+    // makes of it.
+    property bool bHandingOver: false
 
-    // The catalogue's list refreshes reload the boxes of the page that asked for them; other
-    // pages' boxes offer what they offered (a hidden page searches when shown).
+    // The catalogue's list refreshes reload the boxes of the page that asked for them, the
+    // operators and postal codes as messages 111 and 112 of value 0 (on the extraction page
+    // also a read of its own catalogue's level); other pages' boxes offer what they offered
+    // (a hidden page searches when shown).
     property Connections refreshes: Connections {
         target: SearchManager
         function onSignal_RefreshIsp(nPage) { if (nPage === levels.nOrigin) levels.take(111, "changed", 0) }
@@ -56,57 +71,53 @@ QtObject {
 
     function box(nLevel) { return boxes[nLevel - 1] }
 
-    function offered(nLevel) {
-        // Outside a step (a reset's own clears) nothing is left to offer afterwards.
-        if (step && step.offered.indexOf(nLevel) < 0)
-            step.offered.push(nLevel)
+    function typed(nLevel) { return box(nLevel).currentCode !== held[nLevel - 1] }
+
+    // The levels of nLevels but those of nOthers.
+    function without(nLevels, nOthers) {
+        return nLevels.filter(function (nLevel) { return nOthers.indexOf(nLevel) < 0 })
     }
 
+    // The box offers the whole of its level as it fits the levels above it.
     function offerLevel(nLevel) {
         var level = box(nLevel)
         level.dataModel = level.search("", level.typeFlag, level.nOrigin)
-        offered(nLevel)
     }
 
     // The boxes show what matches their typed text, or their whole level.
     function showLevels(nLevels) {
-        nLevels.forEach(function (nLevel) {
-            box(nLevel).showMatches()
-            offered(nLevel)
-        })
+        nLevels.forEach(function (nLevel) { box(nLevel).showMatches() })
     }
 
-    // Every box not offered anew meanwhile offers the whole of its level as it fits the
-    // levels above it.
-    function offerRest() {
-        [1, 2, 3, 4, 5].filter(function (nLevel) { return step.offered.indexOf(nLevel) < 0 })
-            .forEach(offerLevel)
-    }
-
-    // Runs act as a step of its own unless one is running already.
-    function within(act) {
-        if (step) {
-            act()
-            return
+    // Whether the box of nLevel offers the entry of qstrCode, its level's choice in the
+    // catalogue, under the levels above it.
+    function offers(nLevel, qstrCode) {
+        var level = box(nLevel)
+        var rows = level.search("", level.typeFlag, level.nOrigin)
+        for (var i = 0; i < rows.length; ++i) {
+            if (rows[i].qstrCode === qstrCode)
+                return true
         }
-        step = { set: [], changed: [], offered: [] }
-        act()
-        step = null
+        return false
     }
 
-    function offer() {
-        // The program page's boxes exist only once its repeater has made them.
-        if (boxes.length > 0)
-            within(function () {
-                followCountry()
-                offerRest()
-            })
+    // The catalogue takes the levels' codes, in handOverOrder.
+    function storeCodes(codes) {
+        handOverOrder.forEach(function (nLevel) { box(nLevel).storeCode(codes[nLevel - 1], nLevel, 0) })
     }
 
-    // The page shown searches with its own choice.
+    // A search hands over what the boxes hold, typed text as typed.
     function handOver() {
-        boxes.forEach(function (level) { level.storeCode(level.currentCode, level.typeFlag, 0) })
+        bHandingOver = true
+        storeCodes(boxes.map(function (level) { return level.currentCode }))
+        bHandingOver = false
         offer()
+    }
+
+    // The page's lists follow the catalogue's country, and every other box offers its level.
+    function offer() {
+        followCountry()
+        without([1, 2, 3, 4, 5], countryFollowers).forEach(offerLevel)
     }
 
     // The page's filter reset: every level emptied, with the page's operator and postal lists.
@@ -121,11 +132,12 @@ QtObject {
         clearLists()
         // A hidden page searches when it is shown.
         if (bShown)
-            within(offerRest)
+            [1, 2, 3, 4, 5].forEach(offerLevel)
     }
 
-    // Level nLevel holds qstrCode now: chosen, cleared, re-selected by the catalogue, emptied
-    // or let go. Within a step it counts as set, and as changed when its code is another.
+    // Level nLevel holds qstrCode now: chosen, cleared, handed in, re-selected by the
+    // catalogue, emptied or let go. Within a step it counts as set, and as changed when its
+    // code is another.
     function mark(nLevel, qstrCode) {
         if (step) {
             step.set.push(nLevel)
@@ -135,10 +147,9 @@ QtObject {
         held[nLevel - 1] = qstrCode
     }
 
-    // The state and city depend on the country, the city on the state, ISP and zip on the
-    // country.
-    function dependsOn(nLevel, nOn) {
-        return nOn === 1 ? nLevel > 1 : nOn === 2 && nLevel === 3
+    function letGo(nLevel) {
+        box(nLevel).forget()
+        mark(nLevel, "")
     }
 
     // A choice (or clear) of level nLevel begins; its box holds qstrCode.
@@ -147,30 +158,50 @@ QtObject {
         // reset empties anyway.
         if (bResetting)
             return
-        step = { set: [], changed: [], offered: [] }
+        step = { chosen: nLevel, set: [], changed: [] }
         mark(nLevel, qstrCode)
     }
 
-    // The choice has been stored and the catalogue's messages taken: an entry whose level
-    // depends on a level changed is let go, unless the step set it; the page's lists follow
-    // a new country or state, and the boxes offer what fits.
+    // The levels, not set in this step, that depend on a changed one and go with it: the city
+    // with another state; state and city with another country where no 122 empties them.
+    function dependants(bCountry, bState) {
+        var nLevels = bCountry && !bCatalogueEmptiesLevels ? [2, 3] : bState ? [3] : []
+        return without(nLevels, step.set)
+    }
+
+    // After another country, the operator or postal code of nLevel goes unless its box still
+    // offers it: a chosen or handed-in one the country does not offer, or any when the country
+    // is cleared. Typed text stays, to be sent as typed. No path of the catalogue or the page
+    // lets go of these: only the owner does.
+    function goesWithCountry(nLevel) {
+        if (step.set.indexOf(nLevel) >= 0 || held[nLevel - 1] === "" && !typed(nLevel))
+            return false
+        if (held[0] === "")
+            return true
+        return !typed(nLevel) && !offers(nLevel, held[nLevel - 1])
+    }
+
+    // The choice has been stored and the catalogue's messages taken: the levels that go with
+    // a changed one are let go, the page's lists follow a new country or state, and each box
+    // no path offered anew offers what fits.
     function settle() {
         // A reset's own clears begin no step: it empties every level itself.
         if (!step)
             return
-        boxes.slice(1).forEach(function (level) {
-            var nLevel = level.typeFlag
-            if (step.set.indexOf(nLevel) < 0
-                    && step.changed.some(function (nOn) { return dependsOn(nLevel, nOn) })) {
-                level.forget()
-                mark(nLevel, "")
-            }
-        })
-        if (step.changed.indexOf(1) >= 0)
+        var bCountry = step.changed.indexOf(1) >= 0
+        var bState = step.changed.indexOf(2) >= 0
+        dependants(bCountry, bState).forEach(letGo)
+        var nOffered = box(step.chosen).pageOffers(step.chosen)
+        if (bCountry) {
             followCountry()
-        else if (step.changed.indexOf(2) >= 0)
+            nOffered = nOffered.concat(countryFollowers)
+        } else if (bState) {
             followState()
-        offerRest()
+            nOffered = nOffered.concat(stateFollowers)
+        }
+        var nGone = bCountry ? [4, 5].filter(goesWithCountry) : []
+        nGone.forEach(letGo)
+        without([1, 2, 3, 4, 5], without(nOffered, nGone)).forEach(offerLevel)
         step = null
     }
 
@@ -187,11 +218,11 @@ QtObject {
         // A hidden page would search with another page's choice: it searches when shown.
         if (!bShown)
             return
-        within(function () {
-            if (nType === 110)
-                followCountry()
-            showLevels(nLevels.filter(function (nLevel) { return step.offered.indexOf(nLevel) < 0 }))
-        })
+        if (nType === 110) {
+            followCountry()
+            nLevels = without(nLevels, countryFollowers)
+        }
+        showLevels(nLevels)
     }
 
     // Message 122: the page changed the catalogue's country, which forgot state and city.
@@ -237,6 +268,13 @@ QtObject {
         return handler !== undefined
     }
 
-    // Only the page shown hands over: the one hidden would overwrite its choice.
-    onBShownChanged: if (bShown && bHandOverWhenShown) handOver()
+    // Only the page shown hands over: the one hidden would overwrite its choice. It hands over
+    // its levels' codes, not what is typed in its boxes, so they offer what they offered.
+    onBShownChanged: {
+        // The program page's boxes exist only once its repeater has made them.
+        if (bShown && bHandOverWhenShown && boxes.length > 0) {
+            storeCodes(held)
+            offer()
+        }
+    }
 }

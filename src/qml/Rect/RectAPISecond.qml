@@ -133,7 +133,10 @@ Item {
             examples.contentY = Math.min(nBottom, examples.contentHeight) - examples.height
     }
 
-    // A read of the list catalogue (nValue 0) is the extraction page's own read too.
+    // Messages 110-112 of value 0 read the page's own catalogue first: the main window sends
+    // them when it reads the list catalogue, the page when its plan changes, and its levels on
+    // every operator and postal refresh, which so reads the plan's operators and postal codes
+    // anew.
     function readLevel(nType, nValue) {
         var read = { 110: SearchManager.beginParseApiAreaData, 111: SearchManager.beginParseApiIspData,
                      112: SearchManager.beginParseApiZipData }[nType]

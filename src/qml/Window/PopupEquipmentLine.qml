@@ -90,7 +90,11 @@ ModalPopup {
     readonly property var catalogueCodes: ["qstrEquipmentCurrentCountryCode", "qstrEquipmentCurrentStateCode",
         "qstrEquipmentCurrentCityCode", "qstrEquipmentCurrentIspCode", "qstrEquipmentCurrentPostalCode"]
 
-    function showChoice(combo) { showCode(combo, SearchManager[catalogueCodes[combo.typeFlag - 1]]) }
+    // A search hands over what the boxes show: they keep it whatever the catalogue makes of it.
+    function showChoice(combo) {
+        if (!locationLevels.bHandingOver)
+            showCode(combo, SearchManager[catalogueCodes[combo.typeFlag - 1]])
+    }
 
     // The plan's level of message 110 (areas), 111 (operators) or 112 (postal codes); the
     // boxes then show the choice handed in by its name.
@@ -366,6 +370,12 @@ ModalPopup {
         nOrigin: popupEquipmentLine.nOrigin
         bShown: popupEquipmentLine.visible
         bHandOverWhenShown: false
+        // The device catalogue sends no message on a new country: the owner lets go of state
+        // and city itself.
+        bCatalogueEmptiesLevels: false
+        // A city handed over selects its state and country in the device catalogue: what the
+        // state and country boxes show is handed over after it.
+        handOverOrder: [3, 2, 1, 4, 5]
         loadLevel: function (nType) { popupEquipmentLine.readLevel(nType) }
         followCountry: function () {
             SearchManager.refreshEquipmentStateByCountry(nOrigin)
@@ -373,7 +383,9 @@ ModalPopup {
             SearchManager.refreshEquipmentIspByCountry(nOrigin)
             SearchManager.refreshEquipmentZipByCountry(nOrigin)
         }
+        countryFollowers: [2, 3, 4, 5]
         followState: function () { SearchManager.refreshEquipmentCityByCountry(nOrigin) }
+        stateFollowers: [3]
         clearLists: function () {
             SearchManager.clearEquipmentIspByProxyType(nOrigin)
             SearchManager.clearEquipmentZipByProxyType(nOrigin)
