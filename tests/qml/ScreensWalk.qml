@@ -18,7 +18,7 @@ import Proxy.Param 1.0
 // or the main screen declares must have been opened, and every list read must have shown
 // rows. The tst_Screens* files name the languages and the native stand-ins; the proxy store
 // and the catalogue are the real ones.
-TestCase {
+ScaledTestCase {
     id: walk
 
     property var codes: []
