@@ -203,7 +203,7 @@ private slots:
     {
         QVERIFY(settle());
         m_engine.terminate();
-        m_engine.waitForFinished(3000);
+        m_engine.waitForFinished(scaledMs(3000));
         m_recv.reset();
         delete ProxyGoProxy::GetInstance();
         delete ProxyManager::GetInstance();

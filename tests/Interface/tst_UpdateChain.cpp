@@ -98,9 +98,9 @@ private slots:
         QSignalSpy first(m_recv.get(), &InterfaceProcBase::signal_SetUiData);
         m_recv->downloadUpdateExe();
         QTRY_VERIFY_WITH_TIMEOUT(progressOf(first).value(0, 0) > 0 && progressOf(first).last() >= 3,
-                                 10000);
+                                 scaledMs(10000));
         m_recv->cancelDownloadUpdateExe();
-        QTRY_COMPARE_WITH_TIMEOUT(m_recv->nFailed, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recv->nFailed, 1, scaledMs(10000));
         QCOMPARE(first.last(), (QList<QVariant>{18, "update failed", 0})); // the prompt stops
         const QList<int> cancelled = progressOf(first);
         QVERIFY2(strictlyRising(cancelled), qPrintable(QString::number(cancelled.size())));
@@ -112,7 +112,7 @@ private slots:
         m_param->setUpdateExeUrl(m_service.resUrl() + "/files/sample.bin?rate=4096");
         QSignalSpy second(m_recv.get(), &InterfaceProcBase::signal_SetUiData);
         m_recv->downloadUpdateExe();
-        QTRY_COMPARE_WITH_TIMEOUT(m_recv->nSucceeded, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recv->nSucceeded, 1, scaledMs(20000));
         const QList<int> fresh = progressOf(second);
         QVERIFY(strictlyRising(fresh));
         QCOMPARE(fresh.last(), 100);
@@ -140,7 +140,7 @@ private slots:
         const int nSucceeded = m_recv->nSucceeded;
         m_param->setUpdateExeUrl(m_service.resUrl() + "/files/sample.bin");
         m_recv->downloadUpdateExe();
-        QTRY_COMPARE_WITH_TIMEOUT(m_recv->nSucceeded, nSucceeded + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recv->nSucceeded, nSucceeded + 1, scaledMs(20000));
         QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"updatepack.exe"});
         QFile kept(outside.filePath("updatepack.exe"));
         QVERIFY(kept.open(QIODevice::ReadOnly));

@@ -2,6 +2,8 @@
 
 // Small helpers the client and engine tests share: ports, a message recorder, curl and
 // counting the UI messages a spy heard.
+#include "TimeFactor.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QPair>
@@ -85,7 +87,7 @@ inline bool accepts(int nPort)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(nPort));
-    return socket.waitForConnected(2000);
+    return socket.waitForConnected(scaledMs(2000));
 }
 
 // curl's output and exit code; nothing here may hang.
@@ -94,7 +96,7 @@ inline QPair<QByteArray, int> curl(const QStringList& args)
     QProcess process;
     process.start(QStringLiteral("curl"),
                   QStringList{"-s", "--connect-timeout", "5", "-m", "20"} + args);
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(scaledMs(30000))) {
         process.kill();
         process.waitForFinished();
         return {{}, -1};

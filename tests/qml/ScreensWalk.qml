@@ -18,7 +18,7 @@ import Proxy.Param 1.0
 // or the main screen declares must have been opened, and every list read must have shown
 // rows. The tst_Screens* files name the languages and the native stand-ins; the proxy store
 // and the catalogue are the real ones.
-TestCase {
+ScaledTestCase {
     id: walk
 
     property var codes: []
@@ -337,13 +337,19 @@ TestCase {
             seen.notices.push(item)
         if (item.cursorPosition !== undefined)
             seen.fields.push(item)
-        if (item.background !== undefined && (item.contentItem !== undefined || item.cursorPosition !== undefined))
+        if (declares(item, "background") && (declares(item, "contentItem") || item.cursorPosition !== undefined))
             seen.controls.push(item)
         if (item.count > 0 && item.model !== undefined)
             listsWithRows.push(item.objectName, item.parent ? item.parent.objectName : "")
         for (var i = 0; i < item.children.length; ++i)
             walkItem(item.children[i], strWhere)
     }
+
+    // Whether the item has the property, asked without reading it: a control makes its
+    // background and content when they are first read, and one a view is still making (a row
+    // made ahead, a frame at a time) that the view then drops never finishes them, which
+    // the engine leaks.
+    function declares(item, strName) { return item.hasOwnProperty(strName) }
 
     function rowName() { return strCode + (strPrevious ? " after " + strPrevious : "") }
 
@@ -395,7 +401,7 @@ TestCase {
     // their content bound nothing.
     function boxOf(item) {
         for (var p = item.parent; p; p = p.parent) {
-            if (p.clip || (p.background !== undefined && p.contentItem !== undefined) || painted(p))
+            if (p.clip || (declares(p, "background") && declares(p, "contentItem")) || painted(p))
                 return p
         }
         return null

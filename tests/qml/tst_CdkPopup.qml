@@ -4,7 +4,7 @@ import QtTest 1.15
 import "../../src/qml/Popup"
 import "helpers"
 
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "CdkPopup"
     width: 600

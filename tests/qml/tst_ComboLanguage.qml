@@ -8,7 +8,7 @@ import "helpers"
 
 // The language list comes from the fixture Language.trs laid out beside this runner,
 // next to the program's own .qm files.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "ComboLanguage"
     width: 300

@@ -5,7 +5,7 @@ import Search.Param 1.0
 import Data.ListModel 1.0
 import "../../src/qml/ComboBox"
 
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "Combos"
     width: 400

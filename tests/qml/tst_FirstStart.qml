@@ -10,7 +10,7 @@ import "../../src/qml/Window"
 // A first start: temp/ is empty, and the sign-in banner and the main carousel get their
 // entries while the stand-in still sends the pictures (throttled). Neither shows a slide
 // before its picture's download ends, and both show it then.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "FirstStart"
     width: 300

@@ -10,7 +10,7 @@ import "../../src/qml/Rect"
 import "../../src/qml/Scrollbar"
 import "helpers"
 
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "KitControls"
     width: 400

@@ -6,7 +6,7 @@ import "helpers"
 
 // The real root window over the real catalogue and service object (pointed at the stand-in):
 // trips between the pages with location boxes, shown through the side bar.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "LocationTrips"
 

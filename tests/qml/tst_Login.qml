@@ -5,7 +5,7 @@ import QtTest 1.15
 import "../../src/qml/Window"
 import "helpers"
 
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "Login"
     width: 100

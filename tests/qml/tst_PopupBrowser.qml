@@ -3,7 +3,7 @@ import QtTest 1.15
 import Data.ListModel 1.0
 import "../../src/qml/Window"
 
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "PopupBrowser"
     width: 640

@@ -11,7 +11,7 @@ import "../../src/qml/Window"
 import "helpers"
 
 // The device line popup against the real native objects and the stand-in service.
-TestCase {
+ScaledTestCase {
     id: testCase
     LocationSequences { id: sequences }
     FocusProbe { id: focusProbe }

@@ -4,7 +4,7 @@ import QtTest 1.15
 import "../../src/qml/Window"
 import "helpers"
 
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "PopupFeedback"
     width: 800

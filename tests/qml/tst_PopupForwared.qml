@@ -12,7 +12,7 @@ import "helpers"
 
 // The row menu and its side popups against the real port pool and service object, inside a
 // main screen of the window's size.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "PopupForwared"
     width: 1210

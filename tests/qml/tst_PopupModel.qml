@@ -9,7 +9,7 @@ import "../../src/qml/Popup"
 
 // The port-array popup driving a real batch: the static exits come from the stand-in
 // service, which also plays the engine's binding API with scripted answers.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "PopupModel"
     width: 1000

@@ -4,7 +4,7 @@ import QtQuick.Window 2.15
 import "../../src/qml/Popup"
 import "helpers"
 
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "PopupNotice"
     width: 800

@@ -12,7 +12,7 @@ import "helpers"
 
 // The forward list over the real port pool; ports are bound through the real service
 // object, the stand-in service playing the engine's API.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "PortForwardList"
     width: 1210

@@ -13,7 +13,7 @@ import "helpers"
 
 // The program page with the real proxy store, field checks and service object, whose
 // program-line requests reach the stand-in service.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "ProgramRect"
     width: 1000

@@ -13,7 +13,7 @@ import "helpers"
 
 // The extraction page and its history popup against the real managers, service object and
 // link opener (its desktop side caught by the runner as openedUrls).
-TestCase {
+ScaledTestCase {
     id: testCase
     LocationSequences { id: sequences; service: curlRecv; page: page; nOrigin: 4 }
     name: "RectAPISecond"

@@ -11,7 +11,7 @@ import "helpers"
 
 // The group control page against the stand-in service, through the real service object and
 // proxy store; the line and remark popups are recording stand-ins.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "RectEquipment"
     // The page area of the window at its size.

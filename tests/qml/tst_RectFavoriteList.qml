@@ -10,7 +10,7 @@ import "helpers"
 
 // The Favorite List page over the real proxy store: exits of the stand-in's pool reported
 // by the engine, starred from the today list.
-TestCase {
+ScaledTestCase {
     id: testCase
     LocationSequences { id: sequences; service: curlRecv; page: page; nOrigin: 3 }
     FocusProbe { id: focusProbe }

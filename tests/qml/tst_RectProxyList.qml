@@ -10,7 +10,7 @@ import "helpers"
 
 // The Proxy List page over the real ProxyManager, filled through its cache setter and parse
 // entries as the list request's answer would.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "RectProxyList"
     // The page area of the window at its size.

@@ -6,7 +6,7 @@ import "../../src/qml/Rect"
 import "helpers"
 
 // The settings page against the real global parameters and settings file.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "RectSettings"
     width: 1000

@@ -8,7 +8,7 @@ import "../../src/qml/Rect"
 import "helpers"
 
 // The Static ISP page over the real ProxyManager: the static answer is the whole list.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "RectStaticProxyList"
     width: 1000

@@ -9,7 +9,7 @@ import "helpers"
 
 // The Today List page over the real proxy store, filled with exits of the stand-in's pool
 // as the engine reports them; its online check goes to the stand-in.
-TestCase {
+ScaledTestCase {
     id: testCase
     LocationSequences { id: sequences; service: curlRecv; page: page; nOrigin: 2 }
     name: "RectTodayList"

@@ -8,7 +8,7 @@ import "../../src/qml/Popup"
 
 // The remark popup against the real proxy store: a favourite made from a today row, and a
 // device from the stand-in service's device list.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "RemarkPopup"
     width: 800

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../../src/qml/Window"
 
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "TipsCustomPopup"
     width: 600

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../../src/qml/View"
 
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "ViewDefault"
     width: 400

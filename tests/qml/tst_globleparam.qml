@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import Globle.Param 1.0
 
-TestCase {
+ScaledTestCase {
     name: "GlobleParam"
 
     GlobleParam {

@@ -4,7 +4,7 @@ import QtTest 1.15
 import Curl.InterfaceRecv 1.0
 import Globle.Param 1.0
 
-TestCase {
+ScaledTestCase {
     name: "CurlInterfaceRecv"
 
     // Created the way main.qml creates them.

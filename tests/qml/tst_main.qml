@@ -14,7 +14,7 @@ import "helpers"
 
 // The root window and the main screen with recording stand-ins for the native objects:
 // both router levels, the side bar, the local-IP result and the saved update package.
-TestCase {
+ScaledTestCase {
     id: testCase
     name: "MainWindow"
 

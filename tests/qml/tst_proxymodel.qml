@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import Proxy.Param 1.0
 
-TestCase {
+ScaledTestCase {
     name: "ProxyModel"
     when: windowShown
     width: 200

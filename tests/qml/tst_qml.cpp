@@ -393,6 +393,7 @@ public slots:
         engine->rootContext()->setContextProperty("openedUrls", &m_urlFixture);
         engine->rootContext()->setContextProperty("translations", &m_translations);
         engine->rootContext()->setContextProperty("connectionCounter", &m_connections);
+        engine->rootContext()->setContextProperty("timeFactor", QEL_TIME_FACTOR);
         if (m_needs.bSandbox)
             engine->rootContext()->setContextProperty("sandbox", &m_sandbox);
         storeCatalogue(1);

@@ -5,7 +5,7 @@ import Curl.InterfaceRecv 1.0
 import Globle.Param 1.0
 
 // A test that asks for the stand-in service talks to it through the real service object.
-TestCase {
+ScaledTestCase {
     name: "Sandbox"
 
     GlobleParam { id: globleParam }

@@ -3,7 +3,7 @@ import QtTest 1.15
 import Globle.Param 1.0
 import Search.Param 1.0
 
-TestCase {
+ScaledTestCase {
     name: "SearchManager"
 
     GlobleParam {

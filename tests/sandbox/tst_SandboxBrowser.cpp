@@ -50,7 +50,7 @@ private slots:
               QStringList{"--port", "0", "--profiles", m_home.path() + "/none.json"}}) {
             QProcess bad;
             bad.start(QEL_BIN_DIR "/sandbox-browser", args);
-            QVERIFY(bad.waitForFinished(3000));
+            QVERIFY(bad.waitForFinished(scaledMs(3000)));
             QCOMPARE(bad.exitCode(), 2);
         }
     }

@@ -163,13 +163,13 @@ QByteArray tst_SandboxService::raw(int port, const QByteArray& request)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-    if (!socket.waitForConnected(3000))
+    if (!socket.waitForConnected(scaledMs(3000)))
         return "no connection";
     socket.write(request);
     QByteArray received;
     QElapsedTimer clock;
     clock.start();
-    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 5000) {
+    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < scaledMs(5000)) {
         socket.waitForReadyRead(100);
         received += socket.readAll();
     }
@@ -210,24 +210,24 @@ void tst_SandboxService::startsOnFreePortsAndRejectsBadOptions()
              3);
     QTcpSocket relay;
     relay.connectToHost(QHostAddress::LocalHost, quint16(m_service.socksPort()));
-    QVERIFY(relay.waitForConnected(3000));
+    QVERIFY(relay.waitForConnected(scaledMs(3000)));
 
     // Without --socks-port there is no relay and the third number is 0.
     QProcess plain;
     plain.start(QEL_BIN_DIR "/sandbox-service", {"--api-port", "0", "--res-port", "0"});
-    QVERIFY(plain.waitForReadyRead(5000));
+    QVERIFY(plain.waitForReadyRead(scaledMs(5000)));
     const QList<QByteArray> ports = plain.readLine().trimmed().split(' ');
     QCOMPARE(ports.size(), 3);
     QCOMPARE(ports[2], QByteArray("0"));
     plain.terminate();
-    QVERIFY(plain.waitForFinished(3000));
+    QVERIFY(plain.waitForFinished(scaledMs(3000)));
 
     for (const QStringList& args :
          {QStringList{"--api-port", "70000"}, QStringList{"--bogus", "1"}, QStringList{"--files"},
           QStringList{"--catalogue", "no-such-set"}, QStringList{"--catalogue", "../service"}}) {
         QProcess bad;
         bad.start(QEL_BIN_DIR "/sandbox-service", args);
-        QVERIFY(bad.waitForFinished(3000));
+        QVERIFY(bad.waitForFinished(scaledMs(3000)));
         QCOMPARE(bad.exitCode(), 2);
     }
 }
@@ -632,9 +632,9 @@ void tst_SandboxService::hangHoldsOnlyItsOwnRequest()
     // A plain socket, since a network manager would quietly resend the request.
     QTcpSocket held;
     held.connectToHost(QHostAddress::LocalHost, quint16(m_service.apiPort()));
-    QVERIFY(held.waitForConnected(3000));
+    QVERIFY(held.waitForConnected(scaledMs(3000)));
     held.write("GET /api/socks/get_ip HTTP/1.1\r\nConnection: close\r\n\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(m_service.log().size(), 1u, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service.log().size(), 1u, scaledMs(5000));
 
     for (int i = 0; i < 3; ++i)
         QCOMPARE(send("GET", m_service.resUrl() + "/api/test/get").status, 200);
@@ -642,7 +642,7 @@ void tst_SandboxService::hangHoldsOnlyItsOwnRequest()
     QCOMPARE(held.bytesAvailable(), 0);
 
     m_service.reset(); // lets the held request go, unanswered
-    QTRY_COMPARE_WITH_TIMEOUT(held.state(), QAbstractSocket::UnconnectedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(held.state(), QAbstractSocket::UnconnectedState, scaledMs(5000));
     QCOMPARE(held.readAll(), QByteArray());
 }
 
@@ -697,10 +697,10 @@ void tst_SandboxService::stopsPromptlyOnSigterm()
 {
     QVERIFY(script("/api/held", "hang"));
     QNetworkReply* held = m_network.get(QNetworkRequest(QUrl(m_service.apiUrl() + "/api/held")));
-    QTRY_COMPARE_WITH_TIMEOUT(m_service.log().size(), 1u, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service.log().size(), 1u, scaledMs(5000));
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(m_service.stop(2000)); // exit code 0 without needing a kill
+    QVERIFY(m_service.stop(scaledMs(2000))); // exit code 0 without needing a kill
     QVERIFY(clock.elapsed() < 2000 * QEL_TIME_FACTOR);
     delete held;
 }

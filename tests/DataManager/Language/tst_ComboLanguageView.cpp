@@ -25,7 +25,7 @@ private:
         if (!result)
             return QImage();
         QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-        ready.wait(3000);
+        ready.wait(scaledMs(3000));
         return result->image().convertToFormat(QImage::Format_RGB32);
     }
 

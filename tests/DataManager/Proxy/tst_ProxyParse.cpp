@@ -175,7 +175,7 @@ private slots:
     void storedTodayRowsAgeOut()
     {
         // Start early in a second so that the ages below hold while the pass runs.
-        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentMSecsSinceEpoch() % 1000 < 300, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentMSecsSinceEpoch() % 1000 < 300, scaledMs(2000));
         const Json::Value old = storedRow("old", lineOf("10.0.0.2", buyTimeAgo(86401)));
         // Skipped as malformed, so never queued for deletion however old.
         const Json::Value keyless = storedRow("", lineOf("10.0.0.4", buyTimeAgo(86401)));

@@ -85,7 +85,7 @@ Json::Value tst_MySqllite::cli(const QString& qstrFile, const QString& qstrSql)
 {
     QProcess sqlite;
     sqlite.start("sqlite3", {"-json", m_dir.filePath(qstrFile), qstrSql});
-    if (!sqlite.waitForFinished(10000) || sqlite.exitCode() != 0)
+    if (!sqlite.waitForFinished(scaledMs(10000)) || sqlite.exitCode() != 0)
         qWarning() << "sqlite3 failed:" << sqlite.readAllStandardError();
     Json::Value rows(Json::arrayValue);
     const QByteArray output = sqlite.readAllStandardOutput().trimmed();
@@ -290,7 +290,7 @@ void tst_MySqllite::thousandQueuedJobsFromTenThreadsLandInOrder()
         threads.back()->start();
     }
     for (auto& thread : threads)
-        QVERIFY(thread->wait(30000));
+        QVERIFY(thread->wait(scaledMs(30000)));
     m_pDb->waitForJobs();
 
     const Json::Value rows = cli("parallel.db", "select session from api_history order by id");

@@ -383,7 +383,7 @@ private slots:
         QVERIFY(!processGone(nEngine));
         QVERIFY(::kill(pid_t(client.processId()), SIGKILL) == 0);
         QVERIFY(client.waitForFinished(kWaitMs));
-        QTRY_VERIFY_WITH_TIMEOUT(processGone(nEngine), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(processGone(nEngine), scaledMs(2000));
     }
 
     void localAddressChoice_data()

@@ -122,7 +122,7 @@ private slots:
 
         QSignalSpy updates(config, &UiConfig::cplusSignalUpdateData);
         writeConfig(R"({"a": {"x": 10, "y": 20, "label": "one"}, "b": {"img": "two.png"}})");
-        QTRY_VERIFY_WITH_TIMEOUT(updates.count() == 3, 1600);
+        QTRY_VERIFY_WITH_TIMEOUT(updates.count() == 3, scaledMs(1600));
         QCOMPARE(property(view.get(), "a", "x", 0), QVariant(10.0));
         QCOMPARE(property(view.get(), "a", "y", 0), QVariant(20.0));
         QCOMPARE(property(view.get(), "b", "img", 1).toString(),

@@ -92,7 +92,7 @@ private slots:
         };
         QStringList lines;
         UiDriver driver(engine, steps, [&lines](const QString& qstrLine) { lines << qstrLine; });
-        QTRY_COMPARE_WITH_TIMEOUT(lines.size(), steps.size(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines.size(), steps.size(), scaledMs(10000));
         QStringList expected;
         for (const QString& qstrStep : steps)
             expected << "ok: " + qstrStep;

@@ -65,7 +65,7 @@ Answer curl(const QStringList& args)
     QProcess process;
     process.start("curl", QStringList{"-s", "--max-time", "10"} + args);
     Answer answer;
-    if (!process.waitForFinished(15000))
+    if (!process.waitForFinished(scaledMs(15000)))
         return answer;
     answer.curlExit = process.exitCode();
     answer.body = process.readAllStandardOutput();
@@ -98,7 +98,7 @@ public:
         const QString runDir = QStringLiteral(QEL_BIN_DIR "/run");
         m_process.setWorkingDirectory(runDir);
         m_process.start(runDir + "/qeldrive", args);
-        m_process.waitForStarted(5000);
+        m_process.waitForStarted(scaledMs(5000));
     }
 
     void startAsClient(int rangeStart, int udpPort, const QStringList& extra = {})
@@ -153,9 +153,9 @@ public:
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.terminate();
-        if (!m_process.waitForFinished(3000))
+        if (!m_process.waitForFinished(scaledMs(3000)))
             m_process.kill();
-        m_process.waitForFinished(3000);
+        m_process.waitForFinished(scaledMs(3000));
     }
 
     QProcess m_process;
@@ -244,7 +244,7 @@ void tst_QelDrive::cleanup()
 Json::Value tst_QelDrive::nextDatagram()
 {
     if (!m_udp->hasPendingDatagrams())
-        m_udp->waitForReadyRead(3000);
+        m_udp->waitForReadyRead(scaledMs(3000));
     Json::Value message;
     if (m_udp->hasPendingDatagrams()) {
         const QByteArray data = m_udp->receiveDatagram().data();
@@ -426,7 +426,7 @@ void tst_QelDrive::badArgumentsExitWithStatus2()
     else
         args[index] = replacement;
     m_drive->start(args);
-    QVERIFY(m_drive->m_process.waitForFinished(5000));
+    QVERIFY(m_drive->m_process.waitForFinished(scaledMs(5000)));
     QCOMPARE(m_drive->m_process.exitCode(), 2);
     QVERIFY2(m_drive->log().contains(message), qPrintable(m_drive->log()));
     QVERIFY(m_drive->log().contains("usage:"));
@@ -538,7 +538,7 @@ void tst_QelDrive::survivesHostileClientsWithoutLeakingDescriptors()
                      answer.compare(answer.size() - body.size(), body.size(), body) == 0,
                  answer.c_str());
 
-    QTRY_COMPARE_WITH_TIMEOUT(RawClient::openFdCount(pid), before, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(RawClient::openFdCount(pid), before, scaledMs(5000));
     QCOMPARE(m_drive->post("/api/get_server_status").code(), 0);
 }
 
@@ -566,7 +566,7 @@ void tst_QelDrive::stopsPromptlyOnSignal()
     QElapsedTimer timer;
     timer.start();
     ::kill(pid_t(m_drive->m_process.processId()), signal);
-    QVERIFY(m_drive->m_process.waitForFinished(1000));
+    QVERIFY(m_drive->m_process.waitForFinished(scaledMs(1000)));
     QVERIFY(timer.elapsed() < 1000 * QEL_TIME_FACTOR);
     QCOMPARE(m_drive->m_process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_drive->m_process.exitCode(), 0);
@@ -585,7 +585,7 @@ void tst_QelDrive::secondDriveOnTheApiPortGivesUp()
     Drive second;
     second.m_nApiPort = m_drive->m_nApiPort;
     second.start(second.arguments(m_nRange, m_udp->localPort()));
-    QVERIFY(second.m_process.waitForFinished(10000));
+    QVERIFY(second.m_process.waitForFinished(scaledMs(10000)));
     QCOMPARE(second.m_process.exitCode(), 1);
     QVERIFY2(second.log().contains("cannot listen"), qPrintable(second.log()));
 }

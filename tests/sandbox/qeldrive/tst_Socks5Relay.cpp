@@ -22,7 +22,7 @@ QByteArray curlThrough(const QStringList& proxyArgs, const std::string& url)
     QProcess curl;
     curl.start("curl",
                QStringList{"-s", "--max-time", "10"} << proxyArgs << QString::fromStdString(url));
-    if (!curl.waitForFinished(15000) || curl.exitCode() != 0)
+    if (!curl.waitForFinished(scaledMs(15000)) || curl.exitCode() != 0)
         return "curl exit " + QByteArray::number(curl.exitCode());
     return curl.readAllStandardOutput();
 }
@@ -239,7 +239,7 @@ void tst_Socks5Relay::refusesWhatItCannotCarry()
     int fd = RawClient::connectLoopback(m_nPort);
     QVERIFY(RawClient::sendBytes(fd, {5, 1, 2}));
     QCOMPARE(RawClient::readBytes(fd, 2), (Bytes{5, 0xff}));
-    QVERIFY(RawClient::closedWithin(fd, 2000));
+    QVERIFY(RawClient::closedWithin(fd, scaledMs(2000)));
     close(fd);
 
     // BIND is not supported; the reply says so.
@@ -285,7 +285,7 @@ void tst_Socks5Relay::survivesGarbageAndHalfOpenClients()
     for (int half : halfOpen)
         close(half);
     // The relay's side of every connection goes away: no descriptor stays behind.
-    QTRY_COMPARE_WITH_TIMEOUT(RawClient::openFdCount(getpid()), before, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(RawClient::openFdCount(getpid()), before, scaledMs(5000));
 }
 
 void tst_Socks5Relay::stopEndsRelayedConnections()
@@ -301,7 +301,7 @@ void tst_Socks5Relay::stopEndsRelayedConnections()
     m_relay->stop();
     QVERIFY(timer.elapsed() < 1000 * QEL_TIME_FACTOR);
     QCOMPARE(m_relay->port(), 0);
-    QVERIFY(RawClient::closedWithin(fd, 1000));
+    QVERIFY(RawClient::closedWithin(fd, scaledMs(1000)));
     close(fd);
     QCOMPARE(RawClient::connectLoopback(m_nPort), -1);
 

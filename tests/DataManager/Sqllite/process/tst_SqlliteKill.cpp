@@ -19,7 +19,7 @@ QByteArray sqlite(const QString& qstrFile, const QString& qstrSql)
 {
     QProcess process;
     process.start("sqlite3", {"-json", qstrFile, qstrSql});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    if (!process.waitForFinished(scaledMs(30000)) || process.exitCode() != 0)
         qWarning() << "sqlite3 failed:" << process.readAllStandardError();
     return process.readAllStandardOutput().trimmed();
 }
@@ -42,7 +42,7 @@ void tst_SqlliteKill::killedWriterLeavesEveryCommittedJob()
     QVERIFY(child.waitForStarted());
     int nLastConfirmed = -1;
     for (int nSeen = 0; nSeen < confirmations;) {
-        if (!child.canReadLine() && !child.waitForReadyRead(30000))
+        if (!child.canReadLine() && !child.waitForReadyRead(scaledMs(30000)))
             break;
         while (child.canReadLine() && nSeen < confirmations) {
             nLastConfirmed = child.readLine().trimmed().toInt();
@@ -50,7 +50,7 @@ void tst_SqlliteKill::killedWriterLeavesEveryCommittedJob()
         }
     }
     child.kill();
-    QVERIFY(child.waitForFinished(10000));
+    QVERIFY(child.waitForFinished(scaledMs(10000)));
     QVERIFY2(nLastConfirmed >= 0, "the child confirmed no job");
 
     const QString qstrFile = dir.filePath("killed.db");

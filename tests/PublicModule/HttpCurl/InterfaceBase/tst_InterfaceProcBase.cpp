@@ -151,7 +151,7 @@ private slots:
 
         QProcess validate;
         validate.start("desktop-file-validate", {qstrEntry});
-        QVERIFY(validate.waitForFinished(10000));
+        QVERIFY(validate.waitForFinished(scaledMs(10000)));
         const QByteArray report =
             validate.readAllStandardOutput() + validate.readAllStandardError();
         QVERIFY2(validate.exitCode() == 0 && !report.contains("error"), report.constData());
@@ -228,13 +228,13 @@ private slots:
 
         // No name: the URL's last segment; then a kept file is done without traffic.
         m_recv->CurlDownloadFile(strUrl, "", "activity", 154, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_recv->finished(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recv->finished(), 1, scaledMs(10000));
         QVERIFY(QFile(qstrTarget).size() > 0);
         m_recv->CurlDownloadFile(strUrl, "", "activity", 154, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_recv->finished(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recv->finished(), 2, scaledMs(10000));
         QCOMPARE(service.log().size(), 1u);
         m_recv->CurlDownloadFile(strUrl, "hello.txt", "activity", 105, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_recv->finished(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recv->finished(), 3, scaledMs(10000));
         QCOMPARE(service.log().size(), 2u);
         QCOMPARE(m_recv->calls.last(), QString("PostEventInterface:105"));
 

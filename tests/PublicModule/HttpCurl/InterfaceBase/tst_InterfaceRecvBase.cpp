@@ -240,7 +240,7 @@ private slots:
                     m_recv->setAppSendValue(100 + s, QString::number(i), 0);
             });
         }
-        QVERIFY(pool.waitForDone(10000));
+        QVERIFY(pool.waitForDone(scaledMs(10000)));
         QTRY_COMPARE(sink.arrivals.size(), kSenders * kEach);
         QVector<int> next(kSenders, 0);
         for (const UiSink::Arrival& arrival : sink.arrivals) {

@@ -21,7 +21,7 @@ private:
     // Waits until the request's whole answer chain has run on this thread.
     bool waitForAnswers(int nCount)
     {
-        return QTest::qWaitFor([&] { return m_recv->finished() >= nCount; }, 15000);
+        return QTest::qWaitFor([&] { return m_recv->finished() >= nCount; }, scaledMs(15000));
     }
 
     Json::Value onlyLogEntry()

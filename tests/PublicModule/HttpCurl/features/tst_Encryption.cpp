@@ -223,10 +223,14 @@ private slots:
         QTest::newRow("all bytes") << all;
         QTest::newRow("json") << QByteArray("{\"a\":[ 1, 2 ],\"b\":\"t\"}");
         QTest::newRow("long") << QByteArray(10000, 'Q');
-        QByteArray pages(4 * 1024 * 1024 + 65536, '\0');
+        // The second time pages go back, the text encoded so far ends within a block past a
+        // page's start wherever the allocator put the text, so a page given back too far always
+        // holds bytes not encoded yet; the first time, that hangs on where the text starts in
+        // its page, which whatever ran before decides.
+        QByteArray pages(8 * 1024 * 1024 + 65536, '\0');
         for (int i = 0; i < pages.size(); ++i)
             pages[i] = char('a' + i % 26);
-        QTest::newRow("over 4 MiB, pages given back") << pages;
+        QTest::newRow("over 8 MiB, pages given back twice") << pages;
     }
 
     void roundTrip()

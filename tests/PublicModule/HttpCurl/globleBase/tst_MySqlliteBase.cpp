@@ -135,7 +135,7 @@ void tst_MySqlliteBase::withoutDatabaseEverythingFailsAndLockIsReleased()
         m_db->commit();
     }));
     other->start();
-    QVERIFY2(other->wait(5000), "lock was not released by commit()");
+    QVERIFY2(other->wait(scaledMs(5000)), "lock was not released by commit()");
     QVERIFY(!bOtherResult);
 }
 

@@ -60,7 +60,7 @@ public:
 
     bool waitForReports(std::size_t nCount, int nTimeoutMs = 30000)
     {
-        return QTest::qWaitFor([&] { return reports.size() >= nCount; }, nTimeoutMs);
+        return QTest::qWaitFor([&] { return reports.size() >= nCount; }, scaledMs(nTimeoutMs));
     }
     std::vector<std::int64_t> progressCopy()
     {

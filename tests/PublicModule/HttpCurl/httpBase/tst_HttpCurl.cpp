@@ -23,7 +23,7 @@ private:
         const std::string strUrl = "http://127.0.0.1:" + std::to_string(server.serverPort());
         std::thread worker([&] { transfer(strUrl); });
         QByteArray request;
-        if (server.waitForNewConnection(5000)) {
+        if (server.waitForNewConnection(scaledMs(5000))) {
             QTcpSocket* pSocket = server.nextPendingConnection();
             const bool bComplete = QTest::qWaitFor([&] {
                 pSocket->waitForReadyRead(50);
@@ -38,7 +38,7 @@ private:
             if (!bComplete)
                 qWarning() << "incomplete request:" << request;
             pSocket->write(answer);
-            pSocket->waitForBytesWritten(2000);
+            pSocket->waitForBytesWritten(scaledMs(2000));
             pSocket->disconnectFromHost();
         }
         worker.join();

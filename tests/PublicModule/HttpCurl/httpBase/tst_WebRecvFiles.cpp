@@ -158,7 +158,8 @@ private slots:
     // there and nothing else: outside the program folder by path, in a cache folder below it
     // through the folder held open. A save killed part-way leaves its temporary file, which
     // the next start removes; that start leaves what only looks like one (another user's
-    // file, a FIFO, a link) and the files of saves still running.
+    // file, a FIFO, a link, the user's own files with a like name) and the files of saves
+    // still running.
     void failedSaveKeepsOldContent_data()
     {
         QTest::addColumn<bool>("bCache");
@@ -173,6 +174,7 @@ private slots:
         QTest::newRow("beside another user's") << true << "kept.txt" << true << "owner";
         QTest::newRow("beside a FIFO and a link") << true << "kept.txt" << true << "fifo link";
         QTest::newRow("beside running saves") << true << "kept.txt" << true << "running";
+        QTest::newRow("beside the user's own .tmp files") << true << "kept.txt" << true << "users";
     }
 
     void failedSaveKeepsOldContent()
@@ -190,10 +192,17 @@ private slots:
             writeFile(target, "old");
         // Named as a save's temporary file; only the killed save's is removed.
         QStringList left;
-        if (beside == "killed" || beside == "owner")
+        if (beside == "killed" || beside == "owner" || beside == "users")
             writeFile(folder + "/.0123456789abcdef.tmp", "part of a save");
         if (beside == "owner")
             left.append(".0123456789abcdef.tmp");
+        // The user's own files, whose names only look like a save's.
+        if (beside == "users") {
+            left = QStringList{"notes.tmp", "a.tmp", ".cafe.tmp", "a0123456789abcdef.tmp",
+                               ".notes-of-my-trip.tmp", ".0123456789ABCDEF.tmp"};
+            for (const QString& qstrName : left)
+                writeFile(folder + "/" + qstrName, "the user's");
+        }
         if (beside == "fifo link") {
             const QByteArray fifo = QFile::encodeName(folder + "/.00000000000000f1.tmp");
             QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);

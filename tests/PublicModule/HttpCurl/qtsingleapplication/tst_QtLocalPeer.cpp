@@ -28,13 +28,13 @@ QByteArray runClient(const QString& name, std::function<QByteArray(QLocalSocket&
     std::unique_ptr<QThread> thread(QThread::create([&] {
         QLocalSocket socket;
         socket.connectToServer(name);
-        if (socket.waitForConnected(2000))
+        if (socket.waitForConnected(scaledMs(2000)))
             result = work(socket);
     }));
     thread->start();
     QElapsedTimer timer;
     timer.start();
-    while (!thread->isFinished() && timer.elapsed() < 10000)
+    while (!thread->isFinished() && timer.elapsed() < scaledMs(10000))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     thread->wait();
     return result;
@@ -43,8 +43,8 @@ QByteArray runClient(const QString& name, std::function<QByteArray(QLocalSocket&
 QByteArray sendFrame(QLocalSocket& socket, const QByteArray& bytes)
 {
     socket.write(bytes);
-    socket.waitForBytesWritten(2000);
-    if (!socket.waitForReadyRead(3000))
+    socket.waitForBytesWritten(scaledMs(2000));
+    if (!socket.waitForReadyRead(scaledMs(3000)))
         return QByteArray();
     return socket.readAll();
 }
@@ -130,7 +130,7 @@ void TestQtLocalPeer::deliversMessageAndAcknowledges()
         // Length and body in separate writes: the primary must assemble them.
         QByteArray bytes = frame(text);
         s.write(bytes.left(2));
-        s.waitForBytesWritten(1000);
+        s.waitForBytesWritten(scaledMs(1000));
         QThread::msleep(50);
         return sendFrame(s, bytes.mid(2));
     });
@@ -154,7 +154,7 @@ void TestQtLocalPeer::survivesClientThatClosesAtOnce()
     for (int i = 0; i < 5; ++i)
         runClient(m_primary->getSocketPath(), [](QLocalSocket& s) {
             s.write("\x00\x00", 2); // half a length, then gone
-            s.waitForBytesWritten(500);
+            s.waitForBytesWritten(scaledMs(500));
             s.abort();
             return QByteArray();
         });
@@ -168,8 +168,8 @@ void TestQtLocalPeer::survivesOversizedLength()
     QSignalSpy spy(m_primary.get(), &QtLocalPeer::messageReceived);
     const QByteArray answer = runClient(m_primary->getSocketPath(), [](QLocalSocket& s) {
         s.write(QByteArray("\xff\xff\xff\xf0garbage", 11));
-        s.waitForBytesWritten(1000);
-        s.waitForReadyRead(1000);
+        s.waitForBytesWritten(scaledMs(1000));
+        s.waitForReadyRead(scaledMs(1000));
         return s.readAll();
     });
     QVERIFY(answer.isEmpty());
@@ -181,7 +181,7 @@ void TestQtLocalPeer::silentClientDoesNotBlockOthers()
 {
     QLocalSocket silent;
     silent.connectToServer(m_primary->getSocketPath());
-    QVERIFY(silent.waitForConnected(1000));
+    QVERIFY(silent.waitForConnected(scaledMs(1000)));
     QCoreApplication::processEvents();
     expectResponsive();
     silent.abort();

@@ -52,7 +52,7 @@ void TestQtSingleApplication::noticeHandsTextToUi()
 
 QByteArray TestQtSingleApplication::receiveDatagram(QUdpSocket& socket)
 {
-    if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(2000))
+    if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(scaledMs(2000)))
         return QByteArray();
     QByteArray data(static_cast<int>(socket.pendingDatagramSize()), '\0');
     socket.readDatagram(data.data(), data.size());

@@ -55,7 +55,7 @@ private:
         if (!result)
             return QImage();
         QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-        ready.wait(2000);
+        ready.wait(scaledMs(2000));
         return result->image().convertToFormat(QImage::Format_ARGB32);
     }
 

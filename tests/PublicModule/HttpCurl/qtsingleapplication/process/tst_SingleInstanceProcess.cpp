@@ -95,7 +95,7 @@ void TestSingleInstanceProcess::cleanup()
     for (QProcess* p : m_processes) {
         if (p->state() != QProcess::NotRunning) {
             p->kill();
-            p->waitForFinished(3000);
+            p->waitForFinished(scaledMs(3000));
         }
         delete p;
     }
