@@ -536,10 +536,12 @@ Item {
         spacing: 10 * Theme.dp
         visible: rectEquipment.listModel.count === 0 && refreshButton.enabled
 
-        Text {
+        RoomText {
             objectName: "emptyStateText"
             anchors.horizontalCenter: parent.horizontalCenter
-            textFormat: Text.PlainText
+            nRoomWidth: listView.width - 48 * Theme.dp
+            nRoomHeight: listView.height - 80 * Theme.dp
+            horizontalAlignment: Text.AlignHCenter
             text: (rectEquipment.strRefusal
                    || (globleParam.nEquipmentDataNumbs === 0 ? qsTr("No devices are currently added")
                                                              : qsTr("No device matching search criteria found.")))
@@ -623,16 +625,22 @@ Item {
         }
     }
 
+    // In the title row, between the title and the tutorial link, with most of the margins above
+    // and below that row.
+    Item {
+        id: noticeRoom
+        x: titleRow.x + titleText.width + 16 * Theme.dp
+        width: titleRow.x + tutorialLink.x - 16 * Theme.dp - x
+        anchors.top: titleRow.top
+        anchors.bottom: titleRow.bottom
+        anchors.topMargin: -10 * Theme.dp
+        anchors.bottomMargin: -10 * Theme.dp
+    }
     ResultNotice {
         id: notice
         objectName: "deviceNotice"
-        // In the title row, between the title and the tutorial link: it covers no filter and
-        // neither of them.
-        readonly property real nRoomLeft: titleRow.x + titleText.width + 16 * Theme.dp
-        readonly property real nRoomRight: titleRow.x + tutorialLink.x - 16 * Theme.dp
-        maxWidth: nRoomRight - nRoomLeft
-        x: xIn(nRoomLeft, nRoomRight)
-        anchors.verticalCenter: titleRow.verticalCenter
+        room: noticeRoom
+        page: rectEquipment
     }
 
     // ---- Busy layer: a device save is out ----
