@@ -25,6 +25,9 @@ Rectangle {
         hold.show(bSuccess)
     }
 
+    // At once, when what it tells no longer holds.
+    function takeAway() { hold.takeAway() }
+
     parent: room
     anchors.centerIn: parent
     width: label.x + label.width + nPadding
