@@ -366,7 +366,7 @@ TestCase {
         }
         if (data.after) {
             rectEquipmentId.signal_SetUiData(data.after, "", rectEquipmentId.nOrigin)
-            compare(child("emptyStateText").text, "No devices are currently added")
+            compare([child("emptyStateText").text, child("deviceNotice").visible], ["No devices are currently added", false])
         }
         if (data.then) {
             data.then()
