@@ -266,12 +266,10 @@ TestCase {
         var screen = popup ? popup.contentItem : root.contentItem
         var strWhere = "a notice of " + (popup ? room.screen : "page " + room.screen)
         var boxes = room.boxes.map(function (pair) { return at(pair[0]) })
-        settle(function () { return geometryOf(boxes.filter(Boolean)) })
+        settle(function () { return geometryOf(boxes) })
         var controls = controlsIn(screen, [])
         room.boxes.forEach(function (pair, n) {
             var box = boxes[n]
-            if (!box)
-                return faults.push(rowName() + ", " + strWhere + ": no " + pair[0])
             var label = findChild(box, "resultNoticeText") || box
             var card = at(pair[1])
             var area = sceneRect(box)
@@ -282,10 +280,7 @@ TestCase {
                     || area.bottom > bounds.bottom + 1)
                 fault(box, strWhere, label.text, "leaves its card (" + pair[1] + ")")
             controls.forEach(function (control) {
-                var other = sceneRect(control)
-                if (!clippedAway(control) && !related(box, control) && control.width > 0
-                        && other.left < area.right - 1 && area.left < other.right - 1
-                        && other.top < area.bottom - 1 && area.top < other.bottom - 1)
+                if (!clippedAway(control) && overlaps(area, sceneRect(control)))
                     fault(box, strWhere, label.text, "covers a control (\"" + textIn(control) + "\" "
                           + boxName(control) + ")")
             })
@@ -304,17 +299,6 @@ TestCase {
         for (var i = 0; i < item.children.length; ++i)
             controlsIn(item.children[i], found)
         return found
-    }
-
-    // One item within the other.
-    function related(a, b) {
-        for (var p = a; p; p = p.parent)
-            if (p === b)
-                return true
-        for (p = b; p; p = p.parent)
-            if (p === a)
-                return true
-        return false
     }
 
     // The popups the main screen declares.
@@ -639,14 +623,16 @@ TestCase {
         })
     }
 
+    // Two areas share more than their edges.
+    function overlaps(a, b) {
+        return a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1
+    }
+
     // A page's notice hides no field.
     function checkNotices(strWhere) {
         seen.notices.forEach(function (notice) {
-            var area = sceneRect(notice)
             seen.fields.forEach(function (field) {
-                var box = sceneRect(field)
-                if (field.width > 0 && box.left < area.right - 1 && area.left < box.right - 1
-                        && box.top < area.bottom - 1 && area.top < box.bottom - 1)
+                if (field.width > 0 && overlaps(sceneRect(notice), sceneRect(field)))
                     fault(notice, strWhere, notice.text, "covers a field (" + boxName(field) + ")")
             })
         })
