@@ -71,6 +71,47 @@ ScaledTestCase {
         [11, function () { named("remarkPopup").signal_SetUiData(200, "", 1) }]
     ]
 
+    // Each notice, and each empty list's text, that a service's text may fill, with such a text
+    // of 250 characters: the screen (a side-bar page, or a popup by name), what shows the text
+    // there, and each box shown with the card it stays in. A box wraps, stays in its card and
+    // covers no control of its screen.
+    readonly property var noticeRooms: [
+        { screen: 1, show: function (s) { refuseList("rectProxyListID", 1, s) },
+          boxes: [["rectProxyListID/resultNotice", "rectProxyListID"], ["rectProxyListID/emptyText", "proxyListView1"]] },
+        { screen: 10, show: function (s) { refuseList("rectStaticProxyListID", 10, s) },
+          boxes: [["rectStaticProxyListID/resultNotice", "rectStaticProxyListID"],
+                  ["rectStaticProxyListID/emptyText", "proxyListView10"]] },
+        { screen: 2, show: function (s) { named("rectTodayListID").signal_SetUiData(40, s, 2) },
+          boxes: [["rectTodayListID/resultNotice", "rectTodayListID"]] },
+        { screen: 3, show: function (s) { named("rectFavoriteListID").signal_SetUiData(40, s, 3) },
+          boxes: [["rectFavoriteListID/resultNotice", "rectFavoriteListID"]] },
+        { screen: 4, show: function (s) { named("rectApi").signal_SetUiData(40, s, 4) },
+          boxes: [["apiNotice", "rectApi"]] },
+        { screen: 5, show: function (s) { named("rectProgram").signal_SetUiData(40, s, 6) },
+          boxes: [["programNotice", "rectProgram"]] },
+        { screen: 11, show: function (s) {
+            named("rectEquipmentId").signal_SetUiData(123, "restart", 1)
+            named("rectEquipmentId").signal_SetUiData(180, s, 11)
+          }, boxes: [["deviceNotice", "rectEquipmentId"], ["emptyStateText", "deviceList"]] },
+        { screen: 6, show: function (s) { named("resultBand").show(s, false) }, boxes: [["resultBand", "rectSettingID"]] },
+        { screen: "popupEquipmentLine", show: function (s) {
+            named("popupEquipmentLine").windowInit(1)
+            named("popupEquipmentLine").signal_SetUiData(40, s, 12)
+          }, boxes: [["popupEquipmentLine/lineNotice", "popupEquipmentLine"]] },
+        { screen: "windowLoginID", show: function (s) {
+            root.showLogin()
+            named("windowLoginID").signal_SetUiData(22, s, 0)
+          }, boxes: [["windowLoginID/tipsTextId", "windowLoginID"]] },
+        { screen: "popupFeedback", show: function (s) {
+            named("popupFeedback").windowInit(0)
+            named("popupFeedback").receive(141, s, 1)
+          }, boxes: [["popupFeedback/messageLineText", "popupFeedback"]] },
+        { screen: "cdkPopup", show: function (s) {
+            named("cdkPopup").receive(100, "", 1)
+            named("cdkPopup").receive(166, s, 1)
+          }, boxes: [["cdkPopup/messageLineText", "cdkPopup"]] }
+    ]
+
     function test_screens_data() {
         var all = translations.codes()
         var rows = []
@@ -100,6 +141,7 @@ ScaledTestCase {
         popupsIn(root, []).forEach(function (popup) {
             (initValues[popup.objectName] || [0]).forEach(function (n) { walkPopup(popup, n) })
         })
+        noticeRooms.forEach(walkNoticeRoom)
         checkEveryPopupOpened()
         rowLists.forEach(function (name) {
             if (listsWithRows.indexOf(name) < 0)
@@ -191,6 +233,72 @@ ScaledTestCase {
         // A request's result, as the page shows it.
         named("curlRecv").signal_SetUiData(50, "", 1)
         walkStep(root.contentItem, "page " + nNumber)
+    }
+
+    // A list request of the page refused: its notice and its empty list tell the reason.
+    function refuseList(strPage, nOrigin, strReason) {
+        var page = named(strPage)
+        ;[[123, "restart", 1], [165, "disable", 0], [40, strReason, nOrigin], [165, "enable", 1]]
+                .forEach(function (m) { page.signal_SetUiData(m[0], m[1], m[2]) })
+    }
+
+    // A service's text of 250 characters, in the words of the language walked.
+    function serviceText() {
+        var strText = ""
+        while (strText.length < 250)
+            strText += qsTranslate("InterfaceRecv", "The device list could not be loaded.") + " "
+        return strText.substring(0, 250)
+    }
+
+    // The item at a path of object names; a popup on the way is searched through its content.
+    function at(strPath) {
+        return strPath.split("/").reduce(function (item, strName) {
+            return findChild(item.opened !== undefined ? item.contentItem : item, strName)
+        }, root)
+    }
+
+    function walkNoticeRoom(room) {
+        var frame = named("loaderMain").item
+        var popup = typeof room.screen === "string" ? named(room.screen) : null
+        if (!popup)
+            frame.checkEntry(room.screen)
+        room.show(serviceText())
+        var screen = popup ? popup.contentItem : root.contentItem
+        var strWhere = "a notice of " + (popup ? room.screen : "page " + room.screen)
+        var boxes = room.boxes.map(function (pair) { return at(pair[0]) })
+        settle(function () { return geometryOf(boxes) })
+        var controls = controlsIn(screen, [])
+        room.boxes.forEach(function (pair, n) {
+            var box = boxes[n]
+            var label = findChild(box, "resultNoticeText") || box
+            var card = at(pair[1])
+            var area = sceneRect(box)
+            var bounds = sceneRect(card.opened !== undefined ? card.background : card.mapToItem ? card : card.contentItem)
+            if (!(label.lineCount >= 2))
+                fault(box, strWhere, label.text, "does not wrap")
+            if (area.left < bounds.left - 1 || area.right > bounds.right + 1 || area.top < bounds.top - 1
+                    || area.bottom > bounds.bottom + 1)
+                fault(box, strWhere, label.text, "leaves its card (" + pair[1] + ")")
+            controls.forEach(function (control) {
+                if (!clippedAway(control) && overlaps(area, sceneRect(control)))
+                    fault(box, strWhere, label.text, "covers a control (\"" + textIn(control) + "\" "
+                          + boxName(control) + ")")
+            })
+        })
+        if (popup)
+            popup.close()
+    }
+
+    // What takes a press or the keys on screen: a control, a field, a link.
+    function controlsIn(item, found) {
+        if (!item.visible || item.opacity === 0)
+            return found
+        if (item.activeFocusOnTab || item.cursorPosition !== undefined
+                || item.background !== undefined && item.contentItem !== undefined)
+            found.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            controlsIn(item.children[i], found)
+        return found
     }
 
     // The popups the main screen declares.
@@ -521,14 +629,16 @@ ScaledTestCase {
         })
     }
 
+    // Two areas share more than their edges.
+    function overlaps(a, b) {
+        return a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1
+    }
+
     // A page's notice hides no field.
     function checkNotices(strWhere) {
         seen.notices.forEach(function (notice) {
-            var area = sceneRect(notice)
             seen.fields.forEach(function (field) {
-                var box = sceneRect(field)
-                if (field.width > 0 && box.left < area.right - 1 && area.left < box.right - 1
-                        && box.top < area.bottom - 1 && area.top < box.bottom - 1)
+                if (field.width > 0 && overlaps(sceneRect(notice), sceneRect(field)))
                     fault(notice, strWhere, notice.text, "covers a field (" + boxName(field) + ")")
             })
         })

@@ -306,12 +306,34 @@ ScaledTestCase {
     // A connection the stand-in closes, or a refusal: each lock the request set comes off
     // again, and the page says why. A list that did not come is not told as an empty account
     // until a list comes (113, 175) or the list is cleared (23); the timer's refresh (no
-    // press) keeps the rows shown.
+    // press) keeps the rows shown. Then (then, end): a list that comes takes the refusal's
+    // notice away; rows held and none matching is a search that found nothing; the timer does
+    // not bring back the reason it told last once the user sent it away.
     function test_closedConnectionUnlocks_data() {
         var unreachable = "The service could not be reached. Please try again."
         var reason = "Your device plan has expired for this account; recharge it on the website or ask our support team to renew it."
         var refusal = { "code": 3, "msg": reason }
+        var other = "Device lists are being rebuilt; try again in a minute."
+        var refusedAgain = function (body, press) {
+            return function () {
+                sendNoticeAway()
+                verify(sandbox.script(JSON.stringify({ "route": listRoute, "mode": "body", "body": body })))
+                answered(press ? function () { click(press) } : timerRefresh)
+            }
+        }
         return [
+            { tag: "refused, then a list on the timer", route: listRoute, body: refusal, press: "deviceRefreshButton",
+              failure: reason, rows: 0, then: function () { sandbox.reset(); answered(timerRefresh) },
+              end: { notice: false, rows: 5 } },
+            { tag: "refused on the timer, then nothing matches", route: listRoute, body: refusal, press: "",
+              failure: reason, rows: 5, then: function () { search("no such device") },
+              end: { notice: true, rows: 0, empty: "No device matching search criteria found." } },
+            { tag: "the same reason twice on the timer", route: listRoute, body: refusal, press: "", failure: reason,
+              rows: 5, then: refusedAgain(refusal, ""), end: { notice: false, rows: 5 } },
+            { tag: "another reason on the timer", route: listRoute, body: refusal, press: "", failure: reason,
+              rows: 5, then: refusedAgain({ "code": 3, "msg": other }, ""), end: { notice: true, rows: 5 } },
+            { tag: "the same reason on Refresh", route: listRoute, body: refusal, press: "", failure: reason,
+              rows: 5, then: refusedAgain(refusal, "deviceRefreshButton"), end: { notice: true, rows: 0 } },
             { tag: "device list", route: listRoute, press: "deviceRefreshButton", failure: unreachable, rows: 0,
               after: 113 },
             { tag: "device list refused", route: listRoute, body: refusal, press: "deviceRefreshButton",
@@ -341,10 +363,40 @@ ScaledTestCase {
             compare(child("emptyStateText").text, data.failure)
             verify(probe.shownAsTyped(child("emptyStateText")))
             verify(!child("tutorialLinkEmpty").visible)
+        }
+        if (data.after) {
             rectEquipmentId.signal_SetUiData(data.after, "", rectEquipmentId.nOrigin)
-            compare(child("emptyStateText").text, "No devices are currently added")
+            compare([child("emptyStateText").text, child("deviceNotice").visible], ["No devices are currently added", false])
+        }
+        if (data.then) {
+            data.then()
+            var notice = child("deviceNotice")
+            compare([notice.visible, shownKeys().length], [data.end.notice, data.end.rows])
+            if (data.end.empty)
+                compare(child("emptyStateText").text, data.end.empty)
+            notice.takeAway()
         }
         sandbox.reset()
+    }
+
+    function timerRefresh() { rectEquipmentId.refershDevice(1) }
+
+    // A list request asked, and its answer taken.
+    function answered(fnAsk) {
+        var nAsked = requests(listRoute).length
+        fnAsk()
+        tryVerify(function () {
+            return requests(listRoute).length > nAsked && unlocked() && !child("deviceProgress").running
+        }, 10000)
+    }
+
+    // The user acts on the page, and the refusal told leaves.
+    function sendNoticeAway() {
+        var notice = child("deviceNotice")
+        notice.nFadeMs = 100
+        mouseClick(child("deviceTitle"))
+        tryCompare(notice, "visible", false)
+        notice.nFadeMs = 3000
     }
 
     function coversNoFilter(notice) {

@@ -183,6 +183,7 @@ ScaledTestCase {
         var refused = [[40, "No balance", 1], [165, "enable", 1]]
         var nothing = "No proxy were found matching the results."
         var reason = "Your Popular Plan has no IPs left for this location; recharge or choose another country"
+        var longer = reason + ", or wait until tomorrow, when the plan's daily allowance of new exits is given again"
         return [{ tag: "refused", bPage: false, messages: refused, notice: "No balance", rows: 0,
                   empty: "No balance" },
                 { tag: "next page refused", bPage: true, messages: refused, notice: "No balance", rows: 8,
@@ -199,6 +200,8 @@ ScaledTestCase {
                   empty: probe.markup },
                 { tag: "refused at length", bPage: false, messages: [[40, reason, 1], [165, "enable", 1]],
                   notice: reason, rows: 0, empty: reason },
+                { tag: "refused past the room", bPage: false, messages: [[40, longer, 1], [165, "enable", 1]],
+                  notice: longer, rows: 0, empty: longer },
                 { tag: "binding failed", bPage: false,
                   messages: [[165, "enable", 1], [40, "No free local port", 1]],
                   notice: "No free local port", rows: 0, empty: nothing }]

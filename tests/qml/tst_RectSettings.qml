@@ -94,7 +94,7 @@ ScaledTestCase {
         compare([field("beginPortField").text, field("portNumberField").text],
                 [String(data.stored[0]), String(data.stored[1])])
         compare(curlRecv.calls.length, data.sent)
-        compare(field("resultBandText").text, data.band)
+        compare(field("resultBand").text, data.band)
         compare(field("resultBand").bSuccess, data.band === "Successfully")
         verify(field("resultBand").visible)
     }
@@ -129,7 +129,7 @@ ScaledTestCase {
         var bAfter = [globleParam.bAutoStartClient, field("autoStartSwitch").checked]
         globleParam.bAutoStartClient = bBefore
         compare(bAfter, [data.was, data.was])
-        compare(field("resultBandText").text, data.band)
+        compare(field("resultBand").text, data.band)
         verify(!field("resultBand").bSuccess && field("resultBand").visible)
     }
 

@@ -147,6 +147,7 @@ ModalPopup {
                 page: form
                 width: parent.width
                 height: 16 * cdkPopup.dp
+                nRoomHeight: height + 2 * parent.spacing
             }
         }
     }

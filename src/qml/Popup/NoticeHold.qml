@@ -22,6 +22,12 @@ MouseArea {
             leaving.start()
     }
 
+    function takeAway() {
+        leaving.stop()
+        bHeld = false
+        notice.opacity = 0
+    }
+
     function release() {
         if (bHeld && notice.visible) {
             bHeld = false

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Button"
 import "../ListView"
+import "../Popup"
 import "../Scrollbar"
 import "../Style"
 
@@ -96,9 +97,12 @@ Rectangle {
     }
     RowFocus { view: view }
 
-    Text {
+    RoomText {
         objectName: "emptyText"
         anchors.centerIn: view
+        nRoomWidth: view.width - 48 * Theme.dp
+        nRoomHeight: view.height - 24 * Theme.dp
+        horizontalAlignment: Text.AlignHCenter
         visible: table.bShowEmpty && view.count === 0
         text: table.emptyText
         color: "#8C92AC"

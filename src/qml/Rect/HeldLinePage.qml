@@ -264,9 +264,12 @@ Item {
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    Text {
+                    RoomText {
                         objectName: "emptyText"
                         anchors.verticalCenter: parent.verticalCenter
+                        nRoomWidth: proxyListID.width - 48 * Theme.dp - (goToUse.visible ? goToUse.width : 0)
+                        nRoomHeight: proxyListID.height - 100 * Theme.dp
+                        horizontalAlignment: Text.AlignHCenter
                         text: page.nHeldRows === 0 ? page.textEmptyHeld
                             : qsTr("No proxy were found matching the results.") + globleParam.emptyString
                         color: Theme.textGrey
@@ -274,6 +277,7 @@ Item {
                         font.pixelSize: 13 * Theme.dp
                     }
                     AutoTextButton {
+                        id: goToUse
                         objectName: "goToUse"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: page.nHeldRows === 0
@@ -284,21 +288,12 @@ Item {
                     }
                 }
             }
-
-            ResultNotice {
-                id: resultNotice
-                objectName: "resultNotice"
-                page: page
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: listHead.bottom
-                anchors.topMargin: 12 * Theme.dp
-            }
         }
 
         Row {
             id: bottomBar
             anchors.right: parent.right
-            height: 32 * Theme.dp
+            height: 36 * Theme.dp
             spacing: 10 * Theme.dp
 
             TextAndBackButton {
@@ -317,5 +312,19 @@ Item {
                 btnModel.onClicked: page.refreshLine(2)
             }
         }
+    }
+
+    // Below the list, left of the bottom buttons.
+    Item {
+        id: noticeRoom
+        y: listFrame.y + listFrame.height
+        width: bottomBar.x - bottomBar.spacing
+        height: parent.height - y
+    }
+    ResultNotice {
+        id: resultNotice
+        objectName: "resultNotice"
+        room: noticeRoom
+        page: page
     }
 }

@@ -263,9 +263,11 @@ Item {
         }
 
         Item {
+            id: autoRow
             width: parent.width
             height: 36 * Theme.dp
             Row {
+                id: autoButtons
                 spacing: 12 * Theme.dp
                 height: parent.height
                 ButtonText {
@@ -289,6 +291,7 @@ Item {
                 }
             }
             AutoTextButton {
+                id: historyLink
                 objectName: "programHistoryLink"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
@@ -307,10 +310,19 @@ Item {
         onFileChosen: programRect.addProgramFile(qstrPath)
     }
 
+    // Between the automatic proxy's buttons and the history link, with the spacing above and
+    // below their row.
+    Item {
+        id: noticeRoom
+        x: content.x + autoButtons.width + 16 * Theme.dp
+        y: content.y + autoRow.y - content.spacing
+        width: content.x + historyLink.x - 16 * Theme.dp - x
+        height: autoRow.height + 2 * content.spacing
+    }
     ResultNotice {
         id: notice
         objectName: "programNotice"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 12 * Theme.dp
+        room: noticeRoom
+        page: programRect
     }
 }

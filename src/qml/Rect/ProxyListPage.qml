@@ -61,6 +61,9 @@ Item {
     property bool bVisableEmpty: listView.count === 0
 
     readonly property real dp: window_main.dp
+    // The room of the empty-list notice's text: the list's, less the picture above it.
+    readonly property real nEmptyTextWidth: listView.width - 48 * dp
+    readonly property real nEmptyTextHeight: listView.height - 100 * dp
     readonly property bool bStaticPlan: nPlan === 6
     readonly property string strNothingFound: qsTr("No proxy were found matching the results.")
                                               + globleParam.emptyString
@@ -375,14 +378,20 @@ Item {
         }
     }
 
+    // Below the list, left of the bottom buttons.
+    Item {
+        id: noticeRoom
+        anchors.top: listArea.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: bottomBar.left
+        anchors.rightMargin: bottomBar.spacing
+    }
     ResultNotice {
         id: resultNotice
         objectName: "resultNotice"
-        // Beside the bottom bar, where it covers no row, and left of its buttons.
-        readonly property real nRoomRight: bottomBar.x - bottomBar.spacing
-        maxWidth: nRoomRight
-        x: xIn(0, nRoomRight)
-        anchors.verticalCenter: bottomBar.verticalCenter
+        room: noticeRoom
+        page: page
     }
 
     Row {

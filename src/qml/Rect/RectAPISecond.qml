@@ -508,13 +508,21 @@ Item {
                 colorBtn: "#F6F7F8"
                 btnModel.onClicked: rectApiSecond.signedIn()
             }
-            // Beside the page's last buttons, the result hides no control.
-            ResultNotice {
-                id: notice
-                objectName: "apiNotice"
-                page: rectApiSecond
-                anchors.verticalCenter: parent.verticalCenter
-            }
         }
+    }
+
+    // Right of the page's last buttons, with the spacing above and below their row.
+    Item {
+        id: noticeRoom
+        x: form.x + bottomRow.width + 16 * Theme.dp
+        y: form.y + bottomRow.y - form.spacing
+        width: form.x + form.width - x
+        height: bottomRow.height + 2 * form.spacing
+    }
+    ResultNotice {
+        id: notice
+        objectName: "apiNotice"
+        room: noticeRoom
+        page: rectApiSecond
     }
 }

@@ -39,8 +39,9 @@ Item {
 
     // No list request is out (the periodic refresh does not lock the buttons).
     property bool bRefreshReady: true
-    // Why the last list request brought no list: an empty list tells it rather than look like
-    // an account without devices. Forgotten when a list comes or the list is cleared.
+    // Why the last list request brought no list: the account's empty list tells it rather
+    // than look like an account without devices. Forgotten when a list comes or the list is
+    // cleared.
     property string strRefusal: ""
     readonly property var listModel: ProxyManager.getListModel(nOrigin)
     // Ticked rows among those listed: what a batch acts on (hidden rows keep their tick
@@ -200,8 +201,26 @@ Item {
         lineStatusCombo.dataModel = SearchManager.getDeviceDataByKeyAndType("", lineStatusCombo.typeFlag, nOrigin)
     }
 
-    function clearPage() {
+    // The list did not come. The timer's refresh does not tell again the reason told last,
+    // which the user may have sent away; the user's own request cleared it as it started.
+    function listRefused(qstrReason) {
+        var bTold = qstrReason === strRefusal
+        strRefusal = qstrReason
+        showDevices()
+        progress.stop()
+        if (!bTold)
+            notice.show(qstrReason, false)
+    }
+
+    // A list came, or the list was cleared: the refusal no longer holds, nor does its notice.
+    function forgetRefusal() {
+        if (!notice.bSuccess && notice.text === strRefusal)
+            notice.takeAway()
         strRefusal = ""
+    }
+
+    function clearPage() {
+        forgetRefusal()
         searchField.editModel.text = ""
         signal_SetUiData(0, "clear", nOrigin)
         globleParam.nSelectedDevice = 0
@@ -233,7 +252,7 @@ Item {
             showDevices()
             if (n !== nOrigin)
                 return
-            strRefusal = ""
+            forgetRefusal()
             progress.stop()
             if (listModel.count > 0)
                 notice.show(qsTr("Successfully") + globleParam.emptyString, true)
@@ -252,7 +271,7 @@ Item {
         175: function (s, n) {
             if (n !== nOrigin)
                 return
-            strRefusal = ""
+            forgetRefusal()
             if (ProxyManager.getSizeEquipmentAppend(nOrigin, 0) > 0)
                 showDevices()
         },
@@ -274,12 +293,7 @@ Item {
             busyLayer.visible = true
         },
         // The list refused or not reached: the rows held stay.
-        180: function (s, n) {
-            strRefusal = s
-            showDevices()
-            progress.stop()
-            notice.show(s, false)
-        },
+        180: function (s, n) { listRefused(s) },
         188: function (s, n) { search(3) }
     })
 
@@ -536,13 +550,16 @@ Item {
         spacing: 10 * Theme.dp
         visible: rectEquipment.listModel.count === 0 && refreshButton.enabled
 
-        Text {
+        // A refusal's reason stands in place of the empty account's text only: rows held and
+        // none matching is a search that found nothing.
+        RoomText {
             objectName: "emptyStateText"
             anchors.horizontalCenter: parent.horizontalCenter
-            textFormat: Text.PlainText
-            text: (rectEquipment.strRefusal
-                   || (globleParam.nEquipmentDataNumbs === 0 ? qsTr("No devices are currently added")
-                                                             : qsTr("No device matching search criteria found.")))
+            nRoomWidth: listView.width - 48 * Theme.dp
+            nRoomHeight: listView.height - 80 * Theme.dp
+            horizontalAlignment: Text.AlignHCenter
+            text: (globleParam.nEquipmentDataNumbs > 0 ? qsTr("No device matching search criteria found.")
+                   : rectEquipment.strRefusal || qsTr("No devices are currently added"))
                   + globleParam.emptyString
             color: "#8C92AC"
             font.family: Theme.fontFamily
@@ -623,16 +640,22 @@ Item {
         }
     }
 
+    // In the title row, between the title and the tutorial link, with most of the margins above
+    // and below that row.
+    Item {
+        id: noticeRoom
+        x: titleRow.x + titleText.width + 16 * Theme.dp
+        width: titleRow.x + tutorialLink.x - 16 * Theme.dp - x
+        anchors.top: titleRow.top
+        anchors.bottom: titleRow.bottom
+        anchors.topMargin: -10 * Theme.dp
+        anchors.bottomMargin: -10 * Theme.dp
+    }
     ResultNotice {
         id: notice
         objectName: "deviceNotice"
-        // In the title row, between the title and the tutorial link: it covers no filter and
-        // neither of them.
-        readonly property real nRoomLeft: titleRow.x + titleText.width + 16 * Theme.dp
-        readonly property real nRoomRight: titleRow.x + tutorialLink.x - 16 * Theme.dp
-        maxWidth: nRoomRight - nRoomLeft
-        x: xIn(nRoomLeft, nRoomRight)
-        anchors.verticalCenter: titleRow.verticalCenter
+        room: noticeRoom
+        page: rectEquipment
     }
 
     // ---- Busy layer: a device save is out ----

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../Button"
+import "../Popup"
 import "../Style"
 
 // The Proxy List page: rotating exits for the location filter, paged as the list scrolls.
@@ -25,9 +26,11 @@ ProxyListPage {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 4 * proxyList.dp
-        Text {
+        RoomText {
             objectName: "emptyText"
-            textFormat: Text.PlainText
+            nRoomWidth: proxyList.nEmptyTextWidth - (buyNowLink.visible ? buyNowLink.width + parent.spacing : 0)
+            nRoomHeight: proxyList.nEmptyTextHeight
+            horizontalAlignment: Text.AlignHCenter
             text: (proxyList.bNoStaticBalance ? qsTr("There is no Static ISP Proxy,")
                                               : proxyList.strRefusal || proxyList.strNothingFound)
                   + globleParam.emptyString
@@ -36,6 +39,7 @@ ProxyListPage {
             font.pixelSize: 14 * proxyList.dp
         }
         TextLink {
+            id: buyNowLink
             objectName: "buyNowLink"
             visible: proxyList.bNoStaticBalance
             text: qsTr("buy now") + globleParam.emptyString

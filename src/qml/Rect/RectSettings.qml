@@ -44,9 +44,8 @@ Item {
         if (result.changed)
             curlRecv.pushSetPortScope()
         var refused = result.refused.map(acceptedRange)
-        band.show(refused.length === 0,
-                  refused.length === 0 ? qsTr("Successfully")
-                                       : qsTr("Not saved: %1").arg(refused.join("; ")))
+        band.show(refused.length === 0 ? qsTr("Successfully") : qsTr("Not saved: %1").arg(refused.join("; ")),
+                  refused.length === 0)
     }
 
     function chooseHours(nHours) {
@@ -82,6 +81,7 @@ Item {
     }
 
     Column {
+        id: settingsForm
         anchors.fill: parent
         anchors.margins: 24 * dp
         spacing: 18 * dp
@@ -194,59 +194,28 @@ Item {
                     if (curlRecv.autoStartClient("", !checked))
                         globleParam.bAutoStartClient = !checked
                     else
-                        band.show(false, checked ? qsTr("Not turned off: the start entry could not be removed")
-                                                 : qsTr("Not turned on: a start entry cannot name this program's folder, or could not be written"))
+                        band.show(checked ? qsTr("Not turned off: the start entry could not be removed")
+                                          : qsTr("Not turned on: a start entry cannot name this program's folder, or could not be written"),
+                                  false)
                 }
             }
         }
     }
 
-    // The result band near the top of the page; beside the tab, so that it hides no control,
-    // and a text too long for the row wraps. A refusal stays until the user next acts.
-    NoticeHold {
-        id: bandHold
-        notice: band
-        nFadeMs: rectSettings.nBandMs
+    // Near the top of the page, beside the tab, with most of the margin above it and of the
+    // spacing below it.
+    Item {
+        id: noticeRoom
+        x: settingsForm.x + generalTab.width + 24 * dp
+        y: settingsForm.y + generalTab.y - 16 * dp
+        width: parent.width - 24 * dp - x
+        height: generalTab.height + 32 * dp
     }
-    Rectangle {
+    ResultNotice {
         id: band
         objectName: "resultBand"
-        property bool bSuccess: true
-        property alias text: bandText.text
-        x: generalTab.width + 48 * dp
-        y: 24 * dp
-        width: Math.min(bandText.implicitWidth + 56 * dp, parent.width - x - 24 * dp)
-        height: Math.max(generalTab.height, bandText.height + 16 * dp)
-        radius: 4 * dp
-        opacity: 0
-        visible: opacity > 0
-        color: bSuccess ? "#E9FCF7" : "#FFF0F0"
-        border.color: bSuccess ? "#B5EDDF" : "#F4BCBC"
-
-        function show(bOk, qstrText) {
-            bSuccess = bOk
-            text = qstrText
-            bandHold.show(bOk)
-        }
-
-        Image {
-            anchors.left: parent.left
-            anchors.leftMargin: 12 * dp
-            anchors.verticalCenter: parent.verticalCenter
-            width: 16 * dp
-            height: 16 * dp
-            source: band.bSuccess ? "qrc:/image/ico_success.png" : "qrc:/image/ico_fail.png"
-        }
-        Text {
-            id: bandText
-            objectName: "resultBandText"
-            anchors.left: parent.left
-            anchors.leftMargin: 36 * dp
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 48 * dp
-            wrapMode: Text.Wrap
-            color: band.bSuccess ? "#07AB84" : "#FC3838"
-            font.family: openSans.name
-        }
+        room: noticeRoom
+        page: rectSettings
+        nFadeMs: rectSettings.nBandMs
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Popup"
 import "../Style"
 
 // The Static ISP page: the user's static exits. The service answers with the whole list, so
@@ -19,9 +20,11 @@ ProxyListPage {
     listAnswered: function (bEmpty) { if (bEmpty) textEmptyDefault = strNothingFound }
     listCleared: function () { textEmptyDefault = "" }
 
-    Text {
+    RoomText {
         objectName: "emptyText"
-        textFormat: Text.PlainText
+        nRoomWidth: staticList.nEmptyTextWidth
+        nRoomHeight: staticList.nEmptyTextHeight
+        horizontalAlignment: Text.AlignHCenter
         text: staticList.strRefusal || staticList.textEmptyDefault
         color: "#8C92AC"
         font.family: Theme.fontFamily

@@ -6,6 +6,7 @@ import "../Style"
 import "../Button"
 import "../CheckButton"
 import "../Edit"
+import "../Popup"
 import "../View"
 
 // The sign-in window: account and password, the failure text of the last try, web
@@ -257,10 +258,13 @@ Window {
         }
 
         Item {
+            id: tipsLine
             width: parent.width
             height: 18 * Theme.dp
 
+            // A longer text wraps into the form's spacing round this line, and no further.
             Row {
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 6 * Theme.dp
                 Image {
                     id: tipsIcon
@@ -271,14 +275,13 @@ Window {
                     source: "qrc:/image/ico_fail.png"
                     onVisibleChanged: if (visible) tipsTimer.restart()
                 }
-                Text {
-                    textFormat: Text.PlainText
+                RoomText {
                     id: tipsTextId
                     objectName: "tipsTextId"
                     text: qsTr(login.qstrTip) + Theme.emptyString
                     anchors.verticalCenter: parent.verticalCenter
-                    width: form.width - 20 * Theme.dp
-                    elide: Text.ElideRight
+                    nRoomWidth: form.width - 20 * Theme.dp
+                    nRoomHeight: tipsLine.height + 2 * form.spacing
                     color: "#F43D60"
                     font.family: Theme.fontFamily
                     font.pixelSize: 12 * Theme.dp

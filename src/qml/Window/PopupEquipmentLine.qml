@@ -651,13 +651,20 @@ ModalPopup {
             }
         }
 
-        // Left of the buttons, where it covers neither the title nor a control.
+        // Below the list, left of the buttons.
+        Item {
+            id: noticeRoom
+            x: panel.margin
+            width: footer.x - 16 * Theme.dp - x
+            anchors.top: lineList.bottom
+            anchors.bottom: footer.bottom
+            anchors.bottomMargin: -12 * Theme.dp
+        }
         ResultNotice {
             id: resultNotice
             objectName: "lineNotice"
-            anchors.left: parent.left
-            anchors.leftMargin: panel.margin
-            anchors.verticalCenter: footer.verticalCenter
+            room: noticeRoom
+            page: panel
         }
     }
 }

@@ -300,7 +300,7 @@ ModalPopup {
                 page: form.parent
                 width: parent.width
                 height: 20 * popupFeedback.dp
-                verticalAlignment: Text.AlignVCenter
+                nRoomHeight: height + 2 * parent.spacing
             }
 
             Row {

@@ -243,13 +243,24 @@ ModalPopup {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 160 * Theme.dp
                 }
+                // Between the test's bar and the buttons, with the margins above and below.
+                Item {
+                    id: noticeRoom
+                    anchors.left: testProgress.right
+                    anchors.right: bottomButtons.left
+                    anchors.margins: 12 * Theme.dp
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.topMargin: -8 * Theme.dp
+                    anchors.bottomMargin: -8 * Theme.dp
+                }
                 ResultNotice {
                     id: copyNotice
-                    anchors.left: testProgress.right
-                    anchors.leftMargin: 12 * Theme.dp
-                    anchors.verticalCenter: parent.verticalCenter
+                    room: noticeRoom
+                    page: bottomBar
                 }
                 Row {
+                    id: bottomButtons
                     anchors.right: parent.right
                     height: parent.height
                     spacing: 12 * Theme.dp
