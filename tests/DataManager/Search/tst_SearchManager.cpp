@@ -16,9 +16,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -27,6 +30,30 @@
 namespace {
 
 constexpr int kWaitMs = 10000 * QEL_TIME_FACTOR;
+
+// The page faults this thread takes to use again 16 MiB of small blocks it freed before
+// `work`: few while its heap still holds them, one a page once they were given back.
+long refaultsAfter(const std::function<void()>& work)
+{
+    std::vector<void*> blocks(64 * 1024);
+    for (void*& pBlock : blocks)
+        pBlock = std::malloc(256);
+    // Keeps the freed blocks below the top of the heap, which a free gives back by itself.
+    void* pAbove = std::malloc(256);
+    for (void* pBlock : blocks)
+        std::free(pBlock);
+    work();
+    rusage before{};
+    getrusage(RUSAGE_THREAD, &before);
+    for (void*& pBlock : blocks)
+        *static_cast<char*>(pBlock = std::malloc(256)) = 1;
+    rusage after{};
+    getrusage(RUSAGE_THREAD, &after);
+    for (void* pBlock : blocks)
+        std::free(pBlock);
+    std::free(pAbove);
+    return after.ru_minflt - before.ru_minflt;
+}
 
 QString dataPath(const QString& qstrName)
 {
@@ -361,28 +388,42 @@ private slots:
     }
 
     // The values an element may hold are counted for each element, not for the whole file;
-    // an element, or a file, just at its bound is read, one past it refused.
+    // an element, or a file, just at its bound is read, one past it refused. The parsing
+    // threads' heaps are given back after a read whose trees held more than a thread's share
+    // of the bound at once; after a lighter one, or none, the calling thread keeps its free
+    // room (rows that may hold either way by how the threads take turns check neither).
     void fileBounds_data()
     {
         QTest::addColumn<int>("nLevel");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("why"); // empty when read
+        QTest::addColumn<QString>("heaps");
         const auto list = [](const QByteArray& element, int nCount) {
             return "[" + (element + ",").repeated(nCount - 1) + element + "]";
         };
         const int nMaxValues = int(CatalogueFile::kMaxElementValues);
         QTest::newRow("values adding up past the element bound")
-            << int(CatalogueFile::Area) << list("[0,0,0,0,0,0,0,0,0]", 250000) << QString();
+            << int(CatalogueFile::Area) << list("[0,0,0,0,0,0,0,0,0]", 250000) << QString()
+            << QString();
         QTest::newRow("an element at the value bound")
-            << int(CatalogueFile::Area) << list(list("0", nMaxValues), 2) << QString();
+            << int(CatalogueFile::Area) << list(list("0", nMaxValues), 2) << QString()
+            << QString("given back");
         QTest::newRow("an element past the value bound")
             << int(CatalogueFile::Area) << list(list("0", nMaxValues + 1), 2)
-            << QString("an element of over %1 values").arg(nMaxValues);
+            << QString("an element of over %1 values").arg(nMaxValues) << QString("kept");
         QTest::newRow("entries at the bound")
-            << int(CatalogueFile::Isp) << list("\"a\"", CatalogueFile::kMaxEntries) << QString();
+            << int(CatalogueFile::Isp) << list("\"a\"", CatalogueFile::kMaxEntries) << QString()
+            << QString();
         QTest::newRow("entries past the bound")
             << int(CatalogueFile::Isp) << list("\"a\"", CatalogueFile::kMaxEntries + 1)
-            << QString("over %1 entries").arg(CatalogueFile::kMaxEntries);
+            << QString("over %1 entries").arg(CatalogueFile::kMaxEntries) << QString();
+        // A parse runs on at most six threads, each with a sixth of the bound.
+        QTest::newRow("elements just past a thread's share")
+            << int(CatalogueFile::Area) << list(list("0", nMaxValues / 6), 2) << QString()
+            << QString("given back");
+        QTest::newRow("long names, few values in runs")
+            << int(CatalogueFile::Isp) << list('"' + QByteArray(1000, 'a') + '"', 2000)
+            << QString() << QString("kept");
     }
 
     void fileBounds()
@@ -390,14 +431,24 @@ private slots:
         QFETCH(int, nLevel);
         QFETCH(QByteArray, text);
         QFETCH(QString, why);
+        QFETCH(QString, heaps);
         writeEncoded("country.json", text);
         text.clear();
         CatalogueTable table(nLevel == CatalogueFile::Area);
         QString qstrWhy;
-        QCOMPARE(CatalogueFile::load(dataPath("country.json"), CatalogueFile::Level(nLevel), table,
-                                     qstrWhy),
-                 why.isEmpty());
+        bool bLoaded = false;
+        const long nFaults = refaultsAfter([&] {
+            bLoaded = CatalogueFile::load(dataPath("country.json"), CatalogueFile::Level(nLevel),
+                                          table, qstrWhy);
+        });
+        QCOMPARE(bLoaded, why.isEmpty());
         QCOMPARE(qstrWhy, why);
+#ifndef __SANITIZE_ADDRESS__ // its allocator keeps freed blocks aside, and ignores a trim
+        // Of the 4,096 pages.
+        if (!heaps.isEmpty())
+            QVERIFY2(heaps == "kept" ? nFaults < 1024 : nFaults > 2048,
+                     qPrintable(QString::number(nFaults) + " faults"));
+#endif
     }
 
     void wrongMemberTypesReadAsMissing()

@@ -111,6 +111,7 @@ public:
         m_ready.notify_all();
         nRun = m_nTaken++;
         m_nHeld += m_runs[nRun].nValues;
+        m_nMostHeld = std::max(m_nMostHeld, m_nHeld);
         pBegin = nRun == 0 ? m_pOpen + 1 : m_runs[nRun - 1].pEnd + 1;
         pEnd = m_runs[nRun].pEnd;
         return true;
@@ -123,6 +124,10 @@ public:
         m_nHeld -= m_runs[nRun].nValues;
         m_ready.notify_all();
     }
+
+    // After every thread is done: whether the trees held at once ever passed a heavy run's
+    // share of the bound.
+    bool heldHeavy() const { return m_nMostHeld > m_nHeavy; }
 
     // After every thread is done: the number of runs of a whole array, 0 when not whole.
     std::size_t wholeRuns() const { return m_bWhole ? m_nPushed : 0; }
@@ -143,6 +148,7 @@ private:
     std::size_t m_nPushed = 0;
     std::size_t m_nTaken = 0;
     std::size_t m_nHeld = 0;
+    std::size_t m_nMostHeld = 0;
     bool m_bFinished = false;
     bool m_bWhole = false;
 };
@@ -377,9 +383,14 @@ Result parseArray(const char* pOpen, const char* end, int nLevel, bool bComments
     parseRuns(true);
     for (std::thread& thread : threads)
         thread.join();
-    // Each thread's heap kept the room its trees took, tens of megabytes for heavy runs:
-    // given back now rather than held while what was read is put to use.
-    malloc_trim(0);
+    // Each thread's heap kept the room its trees took. Past a heavy run's share of the bound
+    // held at once (tens of megabytes), it is given back now rather than held while what was
+    // read is put to use. Up to that share it is what one thread may keep anyway, and the next
+    // read reuses it: a trim gives back the free room of every heap, the caller's too, for
+    // whatever runs next there to fault in again page by page (a search making its entries
+    // on the GUI thread took a fault for every page it reused).
+    if (queue.heldHeavy())
+        malloc_trim(0);
     nRuns = queue.wholeRuns();
     if (bTooLarge)
         return Result::TooLarge;
