@@ -6,6 +6,7 @@
 //   //@sandbox                     starts the stand-in web service for the file
 // Any QML warning a test did not expect fails the CTest entry (see CMakeLists.txt).
 #include "AppCustom.h"
+#include "CountingInterfaceRecv.h"
 #include "DataManager/Language/LanguageManager.h"
 #include "DataManager/Proxy/ProxyManager.h"
 #include "DataManager/Search/SearchManager.h"
@@ -13,6 +14,7 @@
 #include "PublicModule/HttpCurl/features/Encryption.h"
 #include "PublicModule/HttpCurl/features/JsonRead.h"
 #include "PublicModule/HttpCurl/features/NormalJson.h"
+#include "PublicModule/HttpCurl/globleBase/PoolDrain.h"
 #include "SandboxService.h"
 #include "TsFile.h"
 
@@ -360,6 +362,9 @@ class QmlTestSetup : public QObject
 {
     Q_OBJECT
 
+public:
+    bool requestOutlived() const { return m_bRequestOutlived; }
+
 public slots:
     // Mocks last: the type registered last under a name is the one QML finds.
     void applicationAvailable()
@@ -397,6 +402,17 @@ public slots:
         if (m_needs.bSandbox)
             engine->rootContext()->setContextProperty("sandbox", &m_sandbox);
         storeCatalogue(1);
+        // Requests the tests left running use the file's objects, its service object among
+        // them: they end (bounded) once the tests have, before the view deletes those objects,
+        // as the program lets them end before its engine goes. One still running then fails
+        // the file.
+        connect(engine, &QQmlEngine::quit, this, [] { drainPools(scaledMs(kDrainMs)); });
+        connect(engine, &QObject::destroyed, this, [this] {
+            if (CountingInterfaceRecv::poolsIdle())
+                return;
+            qCritical("a request was still running when the test file's objects went");
+            m_bRequestOutlived = true;
+        });
     }
 
     void cleanupTestCase()
@@ -409,8 +425,10 @@ public slots:
 private:
     // A file address is caught too, so that a test sees one that got through.
     static constexpr const char* kOpenedSchemes[] = {"http", "https", "file"};
+    static constexpr int kDrainMs = 10000;
 
     TestFileNeeds m_needs;
+    bool m_bRequestOutlived = false;
     ProxyFixture m_proxyFixture;
     UrlFixture m_urlFixture;
     TranslationFixture m_translations;
@@ -428,7 +446,7 @@ int main(int argc, char** argv)
     // What the last screens handed to deleteLater goes now: no event loop runs again, and the
     // leak check at exit would report it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return nStatus;
+    return nStatus != 0 ? nStatus : int(setup.requestOutlived());
 }
 
 #include "tst_qml.moc"

@@ -1,0 +1,21 @@
+//@sandbox
+import QtQuick 2.15
+import Curl.InterfaceRecv 1.0
+import Globle.Param 1.0
+
+// Requests still running when a file's tests end use the file's objects: the runner lets them
+// end before it deletes those objects, and fails the file if one is still running then.
+ScaledTestCase {
+    name: "RequestsAtTeardown"
+    GlobleParam { id: globleParam }
+    CurlInterfaceRecv { id: curlRecv }
+
+    function test_requestsLeftRunning() {
+        sandbox.attach(curlRecv)
+        globleParam.nIsLogin = 1
+        verify(sandbox.script(JSON.stringify({ "route": "/api/client/get_device_list", "mode": "body",
+                                               "body": "{\"code\":0,\"data\":[]}", "delay_ms": 1000 })))
+        for (var i = 0; i < 3; ++i)
+            curlRecv.pushGetDeviceList(0)
+    }
+}
