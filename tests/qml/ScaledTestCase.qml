@@ -8,6 +8,10 @@ import QtTest 1.15
 TestCase {
     TestUtil { id: caller }
 
+    // Requests the tests left running would log while QtTest stops logging (which its logger
+    // does not survive) and use the file's objects as they go: they end first.
+    onCompletedChanged: if (completed) testRunner.drainRequests()
+
     function tryCompare(obj, prop, value, timeout, msg) {
         waitUntil(function () { return qtest_compareInternal(obj[prop], value) }, timeout)
         var actual = obj[prop]

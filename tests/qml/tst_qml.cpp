@@ -365,6 +365,9 @@ class QmlTestSetup : public QObject
 public:
     bool requestOutlived() const { return m_bRequestOutlived; }
 
+    // Lets the requests still running end (bounded); every file's root calls it as its tests end.
+    Q_INVOKABLE void drainRequests() { drainPools(scaledMs(kDrainMs)); }
+
 public slots:
     // Mocks last: the type registered last under a name is the one QML finds.
     void applicationAvailable()
@@ -399,14 +402,13 @@ public slots:
         engine->rootContext()->setContextProperty("translations", &m_translations);
         engine->rootContext()->setContextProperty("connectionCounter", &m_connections);
         engine->rootContext()->setContextProperty("timeFactor", QEL_TIME_FACTOR);
+        engine->rootContext()->setContextProperty("testRunner", this);
         if (m_needs.bSandbox)
             engine->rootContext()->setContextProperty("sandbox", &m_sandbox);
         storeCatalogue(1);
         // Requests the tests left running use the file's objects, its service object among
-        // them: they end (bounded) once the tests have, before the view deletes those objects,
-        // as the program lets them end before its engine goes. One still running then fails
-        // the file.
-        connect(engine, &QQmlEngine::quit, this, [] { drainPools(scaledMs(kDrainMs)); });
+        // them: they end before the view deletes those objects, as the program lets them end
+        // before its engine goes. One still running then fails the file.
         connect(engine, &QObject::destroyed, this, [this] {
             if (CountingInterfaceRecv::poolsIdle())
                 return;
