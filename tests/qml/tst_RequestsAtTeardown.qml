@@ -3,8 +3,8 @@ import QtQuick 2.15
 import Curl.InterfaceRecv 1.0
 import Globle.Param 1.0
 
-// Requests still running when a file's tests end use the file's objects: the runner lets them
-// end before it deletes those objects, and fails the file if one is still running then.
+// Requests still running when a file's tests end use the file's objects: every file's root lets
+// them end as its tests end, and the runner fails the file if one still runs as its objects go.
 ScaledTestCase {
     name: "RequestsAtTeardown"
     GlobleParam { id: globleParam }
