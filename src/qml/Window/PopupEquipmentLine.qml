@@ -97,12 +97,12 @@ ModalPopup {
     }
 
     // The plan's level of message 110 (areas), 111 (operators) or 112 (postal codes); the
-    // boxes then show the choice handed in by its name.
+    // boxes then show the choice handed in by its name, and typed text stays as typed.
     function readLevel(nType) {
         var read = { 110: SearchManager.beginRarseEquipmentAreaData, 111: SearchManager.beginRarseEquipmentIspData,
                      112: SearchManager.beginRarseEquipmentZipData }[nType]
         read(currentMeal, true)
-        combos.forEach(showChoice)
+        combos.filter(function (combo) { return !locationLevels.typed(combo.typeFlag) }).forEach(showChoice)
     }
 
     function loadPlaces() {
@@ -327,6 +327,8 @@ ModalPopup {
         combos.forEach(function (combo, nIndex) {
             SearchManager.setEquipmentCurrentCode(rectEquipmentId[pageCodes[nIndex]], combo.typeFlag)
         })
+        // The opener's choice replaces what the boxes were left holding, typed text too.
+        combos.forEach(showChoice)
         showIp(rectEquipmentId.currentIpCode)
         SearchManager.qstrEquipmentIpSearch = ipField.editModel.text
         if (!bSignedIn)
@@ -370,6 +372,9 @@ ModalPopup {
         nOrigin: popupEquipmentLine.nOrigin
         bShown: popupEquipmentLine.visible
         bHandOverWhenShown: false
+        // Opening reads the catalogue: closed, the popup leaves its arrival (value 0) for then.
+        // A list page's read for its own plan (1, 2) leaves this catalogue as it was.
+        takesReload: function (nValue) { return nValue === 0 && popupEquipmentLine.visible }
         // The device catalogue sends no message on a new country: the owner lets go of state
         // and city itself.
         bCatalogueEmptiesLevels: false
