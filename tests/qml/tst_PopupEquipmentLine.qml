@@ -13,7 +13,14 @@ import "helpers"
 // The device line popup against the real native objects and the stand-in service.
 ScaledTestCase {
     id: testCase
-    LocationSequences { id: sequences }
+    LocationSequences {
+        id: sequences
+        // As the main screen hands on the catalogue's arrival.
+        arrive: function (nPlan) {
+            proxyFixture.storeCatalogue(nPlan)
+            ;[110, 111, 112].forEach(function (nType) { popup.signal_SetUiData(nType, "init", 0) })
+        }
+    }
     FocusProbe { id: focusProbe }
     name: "PopupEquipmentLine"
     width: 1210
@@ -113,6 +120,11 @@ ScaledTestCase {
         ;["State", "City", "Isp", "Zip", "Ip"].forEach(function (name) {
             rectEquipmentId["current" + name + "Code"] = "random"
         })
+        // Text typed at an earlier opening gives way to the codes handed in, though the catalogue
+        // holds them already.
+        openAndLoad(1)
+        sequences.act(testCase, item("equipmentCountry"), { act: "type", typed: "Bra" })
+        popup.windowQuit(0)
         openAndLoad(1)
         compare([rectEquipmentId.currentStateCode, rectEquipmentId.currentIpCode], ["", ""])
         compare(["equipmentCountry", "equipmentState", "equipmentCity", "equipmentIsp", "equipmentZip"]
@@ -312,7 +324,7 @@ ScaledTestCase {
             rectEquipmentId["current" + levels[nLevel] + "Code"] = qstrCode
         })
         // A line's filter may find no lines: the list's request has ended all the same.
-        popup.windowInit(1)
+        popup.windowInit(data.meal || 1)
         tryVerify(function () { return popup.bSearchEnabled }, 20000)
         var boxes = levels.map(function (name) { return item("equipment" + name) })
         sequences.run(testCase, boxes, data.steps, function () {

@@ -117,7 +117,20 @@ ScaledTestCase {
             { tag: "101", type: 101, value: 0, text: "",
               calls: [["ProxyManager", "refreshPortByUser"]], main: [] },
             { tag: "110 reads", type: 110, value: 0, text: "",
-              calls: [["SearchManager", "beginRarseAreaData"]], main: [[110, "", 0]] },
+              calls: [["SearchManager", "beginRarseAreaData"]], main: [[110, "", 0]],
+              unread: "beginRarseEquipmentAreaData" },
+            { tag: "110 read by the device line popup open", type: 110, value: 0, text: "init", popup: true,
+              calls: [["SearchManager", "beginRarseAreaData"], ["SearchManager", "beginRarseEquipmentAreaData", 1, true]],
+              main: [[110, "init", 0]] },
+            { tag: "111 read by the device line popup open", type: 111, value: 0, text: "init", popup: true,
+              calls: [["SearchManager", "beginRarseIspData"], ["SearchManager", "beginRarseEquipmentIspData", 1, true]],
+              main: [[111, "init", 0]] },
+            { tag: "112 read by the device line popup open", type: 112, value: 0, text: "init", popup: true,
+              calls: [["SearchManager", "beginRarseZipData"], ["SearchManager", "beginRarseEquipmentZipData", 1, true]],
+              main: [[112, "init", 0]] },
+            { tag: "110 of the proxy list's plan leaves the device line popup's", type: 110, value: 1, text: "",
+              popup: true, calls: [["SearchManager", "beginRarseAreaData", true]], main: [[110, "", 1]],
+              unread: "beginRarseEquipmentAreaData" },
             { tag: "111 reads anew", type: 111, value: 1, text: "",
               calls: [["SearchManager", "beginRarseIspData", true]], main: [[111, "", 1]] },
             { tag: "112 second catalogue", type: 112, value: 2, text: "",
@@ -148,7 +161,14 @@ ScaledTestCase {
     }
 
     function test_rootRouter(data) {
+        var popup = findChild(frame, "popupEquipmentLine")
+        if (data.popup)
+            popup.open()
         send(data.type, data.text, data.value)
+        popup.close()
+        tryCompare(popup, "visible", false)
+        if (data.unread)
+            compare(calls("SearchManager", data.unread), [])
         data.calls.forEach(function (call) {
             tryVerify(function () { return calls(call[0], call[1]).length === 1 }, 1000, call[1])
             compare(calls(call[0], call[1])[0].slice(1), call.slice(2), call[1])
@@ -315,7 +335,8 @@ ScaledTestCase {
             { tag: "158", type: 158, value: 0, as: 158, to: ["rectProxyListID", "rectTodayListID",
               "rectFavoriteListID", "rectEquipmentId", "popupEquipmentLine"] },
             { tag: "50 API page", type: 50, value: 1, to: ["rectApi"], as: 50 },
-            { tag: "110 six and Group Control", type: 110, value: 0, to: six.concat(["rectEquipmentId"]), as: 110 },
+            { tag: "110 six, Group Control and device lines", type: 110, value: 0,
+              to: six.concat(["rectEquipmentId", "popupEquipmentLine"]), as: 110 },
             { tag: "116 origin 1", type: 116, value: 1, to: ["rectProxyListID"], as: 116 },
             { tag: "118 origin 4", type: 118, value: 4, to: ["rectApi"], as: 118 },
             { tag: "120 origin 6", type: 120, value: 6, to: ["rectProgram"], as: 120 },

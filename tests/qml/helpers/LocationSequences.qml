@@ -11,6 +11,9 @@ Item {
     property var service: null
     property Item page: null
     property int nOrigin: 0
+    // function (nPlan): the catalogue of that plan arrives at the page, after a step that
+    // names it (`arrives`).
+    property var arrive: null
 
     Connections {
         target: service
@@ -137,6 +140,14 @@ Item {
               codes: ["FR", "Rio", "PAR", "", ""], offers: {} },
             { act: "type", level: 1, typed: "Bra", holds: ["Bra", "Rio", "Paris", "", ""],
               codes: ["Bra", "Rio", "PAR", "", ""], offers: {} }
+        ] },
+        { tag: "a line handed in, a city cleared and an operator typed before the plan's catalogue arrives kept",
+          meal: 6, line: ["FR", "IDF", "PAR", "", ""], steps: [
+            { act: "clear", level: 3, holds: ["FR", "IDF", "", "", ""], codes: ["FR", "IDF", "", "", ""],
+              offers: { 1: [] } },
+            { act: "type", level: 4, typed: "Ora", arrives: 6, holds: ["France", "Île-de-France", "", "Ora", ""],
+              codes: ["FR", "IDF", "", "Ora", ""],
+              offers: { 1: ["United States", "France", "Brasil"], 3: ["Paris"], 4: ["Orange"] } }
         ] }
     ]
 
@@ -210,6 +221,8 @@ Item {
         steps.forEach(function (step, nStep) {
             var where = "step " + (nStep + 1) + ": "
             act(t, boxes[step.level - 1], step)
+            if (step.arrives)
+                arrive(step.arrives)
             var offered = boxes.map(function (box) { return names(box.dataModel) })
             var sent = codes ? codes() : boxCodes(boxes)
             t.compare(boxes.map(function (box) { return box.editTextModel.text }), step.holds, where + "texts")

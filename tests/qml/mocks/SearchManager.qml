@@ -23,6 +23,14 @@ Recorder {
     signal signal_RefreshEquipmentCity(int nOperate)
     signal signal_RefreshEquipmentIsp(int nOperate)
     signal signal_RefreshEquipmentZip(int nOperate)
+    function beginRarseEquipmentAreaData(nMealType, bForce) { record("beginRarseEquipmentAreaData", arguments) }
+    function beginRarseEquipmentIspData(nMealType, bForce) { record("beginRarseEquipmentIspData", arguments) }
+    function beginRarseEquipmentZipData(nMealType, bForce) { record("beginRarseEquipmentZipData", arguments) }
+    function getEquipmentDataByKeyAndType(qstrKey, nType, nOrigin) { return [] }
+    function refreshEquipmentStateByCountry(nOrigin) {}
+    function refreshEquipmentCityByCountry(nOrigin) {}
+    function refreshEquipmentIspByCountry(nOrigin) {}
+    function refreshEquipmentZipByCountry(nOrigin) {}
 
     function initSearch() { record("initSearch", arguments) }
     function beginRarseAreaData(bForce) { record("beginRarseAreaData", arguments) }
