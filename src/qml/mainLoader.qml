@@ -820,8 +820,8 @@ Item {
         // is not told on the page in view, nor the device line popup's on the device page
         // beneath it. Other failures show on whichever page is in view.
         40: function (s, n) {
-            send(lineListOwners[n] || listPages.concat([rectApi, rectProgram, rectEquipmentId]),
-                 40, s, n)
+            send(lineListOwners[n] || listPages.concat([rectApi, rectProgram, rectEquipmentId,
+                                                         rectSettingID]), 40, s, n)
         },
         102: function (s, n) { if (!globleParam.bSocks5Globle) checkEntry(5) },
         116: byOrigin, 117: byOrigin, 118: byOrigin, 119: byOrigin, 120: byOrigin,

@@ -73,8 +73,8 @@ ScaledTestCase {
 
     // Each notice, and each empty list's text, that a service's text may fill, with such a text
     // of 250 characters: the screen (a side-bar page, or a popup by name), what shows the text
-    // there, and each box shown with the card it stays in. A box wraps, stays in its card and
-    // covers no control of its screen.
+    // there, and each box shown with the card it stays in. A box wraps, ends in "…" where it
+    // cuts the text, stays in its card and covers no control of its screen.
     readonly property var noticeRooms: [
         { screen: 1, show: function (s) { refuseList("rectProxyListID", 1, s) },
           boxes: [["rectProxyListID/resultNotice", "rectProxyListID"], ["rectProxyListID/emptyText", "proxyListView1"]] },
@@ -276,6 +276,8 @@ ScaledTestCase {
             var bounds = sceneRect(card.opened !== undefined ? card.background : card.mapToItem ? card : card.contentItem)
             if (!(label.lineCount >= 2))
                 fault(box, strWhere, label.text, "does not wrap")
+            if (label.truncated && !endsInEllipsis(label))
+                fault(box, strWhere, label.text, "is cut without an ellipsis")
             if (area.left < bounds.left - 1 || area.right > bounds.right + 1 || area.top < bounds.top - 1
                     || area.bottom > bounds.bottom + 1)
                 fault(box, strWhere, label.text, "leaves its card (" + pair[1] + ")")
@@ -287,6 +289,18 @@ ScaledTestCase {
         })
         if (popup)
             popup.close()
+    }
+
+    // Whether the last line of a text ends in "…", at either side (a right-to-left text ends at
+    // its left): its three outermost marks of ink there are dots, each within a fourth of a
+    // line each way, where a word's last letter stands as tall as a small letter at least.
+    function endsInEllipsis(label) {
+        var nLine = label.height / label.lineCount
+        var marks = ink.marks(label, label.height - nLine, label.height)
+        var isDot = function (mark) {
+            return mark.right - mark.left < nLine / 4 && mark.bottom - mark.top < nLine / 4
+        }
+        return marks.length >= 3 && (marks.slice(0, 3).every(isDot) || marks.slice(-3).every(isDot))
     }
 
     // What takes a press or the keys on screen: a control, a field, a link.

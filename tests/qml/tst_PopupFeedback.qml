@@ -110,23 +110,32 @@ ScaledTestCase {
         compare(popup.imagesText(), "")
     }
 
-    // "Add picture" and a picture's × take Tab, ringed, and act on Space or Return.
+    // "Add picture" and a picture's × take Tab, ringed, and act on Space or Return. The focus
+    // of a removed picture's × goes on, ringed, to the next picture's ×, or to "Add picture"
+    // when none follows.
     function test_pictureButtonsByKeys_data() {
         return [
             { tag: "Add picture, Space", name: "addPicture", key: Qt.Key_Space },
             { tag: "Add picture, Return", name: "addPicture", key: Qt.Key_Return },
-            { tag: "x, Space", name: "picture0", key: Qt.Key_Space },
-            { tag: "x, Return", name: "picture0", key: Qt.Key_Return }
+            { tag: "x, Space", name: "picture0", key: Qt.Key_Space, pictures: 1, next: "addPicture" },
+            { tag: "x, Return", name: "picture0", key: Qt.Key_Return, pictures: 1, next: "addPicture" },
+            { tag: "x of the first of three", name: "picture0", key: Qt.Key_Space, pictures: 3, next: "picture1" },
+            { tag: "x of the last of three", name: "picture2", key: Qt.Key_Space, pictures: 3, next: "addPicture" }
         ]
     }
     function test_pictureButtonsByKeys(data) {
-        popup.signal_SetUiData(141, qstrPicture + "|https://res/a", 0)
+        for (var i = 0; i < (data.pictures || 1); ++i)
+            popup.signal_SetUiData(141, qstrPicture + "|https://res/" + i, 0)
         var control = findChild(popup.contentItem, data.name)
         verify(focusProbe.reach(testCase, Window.window, Qt.Key_Tab, control, 10))
         verify(focusProbe.ringShown(Window.window.activeFocusItem))
         keyClick(data.key)
-        if (data.name === "picture0")
-            return compare(popup.imgBacks, ["", "", ""])
+        if (data.next) {
+            var focused = Window.window.activeFocusItem
+            verify(focusProbe.isIn(focused, findChild(popup.contentItem, data.next)), focusProbe.names(focused))
+            verify(focusProbe.ringShown(focused))
+            return compare(popup.imgBacks.filter(function (back) { return back !== "" }).length, data.pictures - 1)
+        }
         var dialog = findChild(popup.contentItem, "pictureDialog")
         tryVerify(function () { return dialog.item !== null && dialog.item.visible })
         dialog.item.close()

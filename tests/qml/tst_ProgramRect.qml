@@ -1,6 +1,6 @@
 //@sandbox
 import QtQuick 2.15
-import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import Curl.InterfaceRecv 1.0
 import Field.Check 1.0
@@ -16,9 +16,6 @@ import "helpers"
 ScaledTestCase {
     id: testCase
     name: "ProgramRect"
-    width: 1000
-    height: 620
-    visible: true
     when: windowShown
 
     GlobleParam { id: globleParam }
@@ -35,11 +32,19 @@ ScaledTestCase {
         function showLogin() { ++nSignIns }
     }
     AutoProgramTimer { id: timerAutoProgram }
-    ProgramMenuPopup { id: programMenuPopup }
-    ProgramHistoryPopup { id: programHistoryPopup }
-    ProgramRect {
-        id: page
-        anchors.fill: parent
+    // A window of the program's kind: a popup that closes gives the focus back to the control
+    // of the page that had it.
+    ApplicationWindow {
+        id: programWindow
+        width: 1000
+        height: 620
+        visible: true
+        ProgramMenuPopup { id: programMenuPopup }
+        ProgramHistoryPopup { id: programHistoryPopup }
+        ProgramRect {
+            id: page
+            anchors.fill: parent
+        }
     }
     MarkupProbe { id: probe }
     FocusProbe { id: focusProbe }
@@ -105,6 +110,9 @@ ScaledTestCase {
     }
 
     function init() {
+        // The file chooser of another test may have taken the keys.
+        programWindow.requestActivate()
+        tryVerify(function () { return programWindow.active })
         globleParam.nIsLogin = 1
         globleParam.bOtherProxy = false
         window_main.nSignIns = 0
@@ -175,16 +183,21 @@ ScaledTestCase {
             { tag: "Run by Return", entry: "programRun", moves: [], key: Qt.Key_Return,
               tip: "Connect the program to a proxy first", paths: "kept", entries: [] },
             { tag: "Go ProxyList by Shift+Tab and Space", entry: "programGoProxyList", moves: [Qt.Key_Backtab],
-              key: Qt.Key_Space, tip: "", paths: "kept", entries: [1] }
+              key: Qt.Key_Space, tip: "", paths: "kept", entries: [1] },
+            // Escape gives the focus back, ringed, to the control Tab had left it on.
+            { tag: "Escape back to Browse", entry: "programRun", moves: [], key: Qt.Key_Escape,
+              from: "programBrowse", tip: "", paths: "kept", entries: [] }
         ]
     }
     function test_menu(data) {
+        if (data.from)
+            field(data.from).btnModel.forceActiveFocus(Qt.TabFocusReason)
         var entry = menuEntry(data.entry)
         compare(programMenuPopup.program.qstrFullPath, programPath)
         if (data.key) {
             data.moves.forEach(function (key) { keyClick(key, key === Qt.Key_Backtab ? Qt.ShiftModifier : Qt.NoModifier) })
-            verify(focusProbe.isIn(Window.window.activeFocusItem, entry), focusProbe.names(Window.window.activeFocusItem))
-            verify(focusProbe.ringShown(Window.window.activeFocusItem))
+            verify(focusProbe.isIn(programWindow.activeFocusItem, entry), focusProbe.names(programWindow.activeFocusItem))
+            verify(focusProbe.ringShown(programWindow.activeFocusItem))
             keyClick(data.key)
         } else {
             mouseClick(entry)
@@ -194,6 +207,11 @@ ScaledTestCase {
         compare(messages(30), data.tip === "" ? [] : [data.tip])
         compare(shownPaths(), data.paths === "kept" ? [programPath, "add"] : ["add"])
         compare(mainLoader.entries, data.entries)
+        if (data.from) {
+            var focused = programWindow.activeFocusItem
+            verify(focusProbe.isIn(focused, field(data.from)), focusProbe.names(focused))
+            verify(focusProbe.ringShown(focused))
+        }
     }
 
     // Turning on asks for program lines of the chosen place; lines start the switch, none
@@ -304,9 +322,6 @@ ScaledTestCase {
     function test_locationSequence_data() { return sequences.sequences }
     function test_locationSequence(data) {
         sequences.loadCatalogue()
-        // The file chooser of another test may have taken the keys.
-        page.Window.window.requestActivate()
-        tryVerify(function () { return page.Window.active })
         var boxes = [1, 2, 3, 4, 5].map(function (nLevel) { return field("programBox" + nLevel) })
         sequences.run(testCase, boxes, data.steps)
     }

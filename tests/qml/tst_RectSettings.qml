@@ -144,7 +144,11 @@ ScaledTestCase {
             { tag: "start entry, then a click", refuse: refuseAutoStart,
               act: function () { mouseClick(page, page.width - 20, page.height - 20) } },
             { tag: "port range, then Tab", refuse: function () { save("0", "50") },
-              act: function () { keyClick(Qt.Key_Tab) } }
+              act: function () { keyClick(Qt.Key_Tab) } },
+            // A port let go after an engine start is told on the page in view, this one too.
+            { tag: "port let go, then a click",
+              refuse: function () { page.signal_SetUiData(40, "Port 30003 could not be served: held", 2) },
+              act: function () { mouseClick(page, page.width - 20, page.height - 20) } }
         ]
     }
     function test_refusalStaysUntilTheNextAct(data) {

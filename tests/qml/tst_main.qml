@@ -28,7 +28,7 @@ ScaledTestCase {
         "rectFavoriteListID", "rectApi", "rectProgram", "rectEquipmentId", "popupEquipmentLine",
         "popupBatchDisconnect", "popupCustom", "apiHistoryPopup", "radioIpBalanceId",
         "radioDayIpBalanceId", "radioStaticIpBalanceId", "radioTrafficPlanId",
-        "radioDedicateStaticIpId", "radioDedicateStaticIpIdSecond", "mainLoader"]
+        "radioDedicateStaticIpId", "radioDedicateStaticIpIdSecond", "rectSettingID", "mainLoader"]
 
     function initTestCase() {
         var component = Qt.createComponent(Qt.resolvedUrl("../../src/qml/main.qml"))
@@ -325,8 +325,8 @@ ScaledTestCase {
             { tag: "22 plan radios", type: 22, value: 1, to: radios, as: 22 },
             { tag: "23", type: 23, value: 0, as: 23, to: ["rectProxyListID", "rectTodayListID",
               "rectFavoriteListID", "rectStaticProxyListID", "rectEquipmentId", "popupEquipmentLine"] },
-            { tag: "40 lists and API, Program, Group Control", type: 40, value: 0, as: 40,
-              to: lists.concat(["rectApi", "rectProgram", "rectEquipmentId"]) },
+            { tag: "40 lists and API, Program, Group Control, Settings", type: 40, value: 0, as: 40,
+              to: lists.concat(["rectApi", "rectProgram", "rectEquipmentId", "rectSettingID"]) },
             { tag: "40 proxy list refused", type: 40, value: 1, to: ["rectProxyListID"], as: 40 },
             { tag: "40 static list refused", type: 40, value: 10, to: ["rectStaticProxyListID"], as: 40 },
             { tag: "40 device lines refused", type: 40, value: 12, to: ["popupEquipmentLine"], as: 40 },

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -29,11 +30,14 @@
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QtQuickTest>
 
@@ -318,6 +322,66 @@ private:
     int m_nCount = 0;
 };
 
+// The ink an item draws, from a grab of the item alone (a window's grab comes back empty on
+// the offscreen platform).
+class InkFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Each run of columns with ink between rows nTop and nBottom, left to right, as
+    // { left, right, top, bottom } in the item's pixels; none when the grab did not come.
+    Q_INVOKABLE QVariantList marks(QQuickItem* pItem, int nTop, int nBottom) const
+    {
+        const QImage image = grab(pItem);
+        QVector<QRect> runs;
+        bool bInRun = false;
+        for (int x = 0; x < image.width(); ++x) {
+            int nInkTop = image.height();
+            int nInkBottom = -1;
+            for (int y = qMax(nTop, 0); y < qMin(nBottom, image.height()); ++y) {
+                if (qAlpha(image.pixel(x, y)) >= kInkAlpha) {
+                    nInkTop = qMin(nInkTop, y);
+                    nInkBottom = y;
+                }
+            }
+            if (nInkBottom < 0) {
+                bInRun = false;
+                continue;
+            }
+            const QRect column(QPoint(x, nInkTop), QPoint(x, nInkBottom));
+            if (bInRun)
+                runs.last() |= column;
+            else
+                runs << column;
+            bInRun = true;
+        }
+        QVariantList found;
+        for (const QRect& run : qAsConst(runs))
+            found << QVariantMap{{"left", run.left()},
+                                 {"right", run.right()},
+                                 {"top", run.top()},
+                                 {"bottom", run.bottom()}};
+        return found;
+    }
+
+private:
+    // A pixel a glyph covers by a quarter or more.
+    static constexpr int kInkAlpha = 64;
+
+    static QImage grab(QQuickItem* pItem)
+    {
+        const QSharedPointer<QQuickItemGrabResult> result = pItem ? pItem->grabToImage() : nullptr;
+        if (!result)
+            return QImage();
+        QEventLoop loop;
+        connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+        QTimer::singleShot(scaledMs(5000), &loop, &QEventLoop::quit);
+        loop.exec();
+        return result->image().convertToFormat(QImage::Format_ARGB32);
+    }
+};
+
 namespace {
 
 struct TestFileNeeds
@@ -401,6 +465,7 @@ public slots:
         engine->rootContext()->setContextProperty("openedUrls", &m_urlFixture);
         engine->rootContext()->setContextProperty("translations", &m_translations);
         engine->rootContext()->setContextProperty("connectionCounter", &m_connections);
+        engine->rootContext()->setContextProperty("ink", &m_ink);
         engine->rootContext()->setContextProperty("timeFactor", QEL_TIME_FACTOR);
         engine->rootContext()->setContextProperty("testRunner", this);
         if (m_needs.bSandbox)
@@ -436,6 +501,7 @@ private:
     TranslationFixture m_translations;
     SandboxFixture m_sandbox;
     ConnectionCounter m_connections;
+    InkFixture m_ink;
 };
 
 int main(int argc, char** argv)

@@ -88,9 +88,12 @@ GridView {
                         return
                     }
                     grid.currentIndex = index
-                    grid.forceActiveFocus()
+                    // The menu gives the focus back where it was, ringed if it came from the
+                    // keys: a right click leaves it there.
                     if (mouse.button === Qt.RightButton)
                         grid.menuRequested(slot.program, cell, mouse.x, mouse.y)
+                    else
+                        grid.forceActiveFocus()
                 }
             }
 

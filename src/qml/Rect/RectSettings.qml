@@ -23,7 +23,14 @@ Item {
     signal loginRequested()
 
     onVisibleChanged: if (visible) mainLoader.nRectPage = nOrigin
-    onSignal_SetUiData: if (nType === 154) languageBox.defaultText = LanguageManager.getCurrentLanguageShow()
+    // A failure the main screen tells on the page in view (a port let go after an engine
+    // start, say) shows in the band here too.
+    onSignal_SetUiData: {
+        if (nType === 154)
+            languageBox.defaultText = LanguageManager.getCurrentLanguageShow()
+        else if (nType === 40 && visible)
+            band.show(qstrValue, false)
+    }
 
     // What a refused field accepts, as the failure band names it.
     function acceptedRange(qstrKey) {

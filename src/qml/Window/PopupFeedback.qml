@@ -46,6 +46,22 @@ ModalPopup {
         imgCodes = codes
     }
 
+    // The focus of the removed picture's × goes on to the next picture's ×, or to "Add picture"
+    // when none follows, as it came: ringed from the keys.
+    function removePicture(nSlot) {
+        var button = pictureSlots.itemAt(nSlot).deleteButton
+        var bFocused = button.activeFocus
+        var nReason = button.focusReason
+        setSlot(nSlot, "", "")
+        if (!bFocused)
+            return
+        var nNext = nSlot + 1
+        while (nNext < imgBacks.length && imgBacks[nNext] === "")
+            ++nNext
+        var next = nNext < imgBacks.length ? pictureSlots.itemAt(nNext).deleteButton : addButton.btnModel
+        next.forceActiveFocus(nReason)
+    }
+
     function addPicture(qstrPathAndCode) {
         var nSlot = imgBacks.indexOf("")
         if (nSlot < 0)
@@ -252,8 +268,11 @@ ModalPopup {
                 spacing: 10 * popupFeedback.dp
 
                 Repeater {
+                    id: pictureSlots
                     model: 3
                     delegate: Rectangle {
+                        readonly property alias deleteButton: picture.btnModel
+
                         visible: popupFeedback.imgBacks[index] !== ""
                         width: 64 * popupFeedback.dp
                         height: width
@@ -262,6 +281,7 @@ ModalPopup {
                         border.color: "#EBEDF4"
 
                         RectImageWithDelete {
+                            id: picture
                             objectName: "picture" + index
                             anchors.fill: parent
                             anchors.margins: 1
@@ -269,12 +289,13 @@ ModalPopup {
                             imgCode: popupFeedback.imgCodes[index]
                             imgModel.asynchronous: true
                             btnModel.anchors.margins: 2 * popupFeedback.dp
-                            btnModel.onClicked: popupFeedback.setSlot(index, "", "")
+                            btnModel.onClicked: popupFeedback.removePicture(index)
                         }
                     }
                 }
 
                 TextAndBackButton {
+                    id: addButton
                     objectName: "addPicture"
                     visible: popupFeedback.imgBacks.indexOf("") >= 0
                     height: 64 * popupFeedback.dp
