@@ -282,6 +282,8 @@ void ProxyManager::clearDataByType(int enumType)
         break;
     default:
         clearRows(enumType);
+        if (enumType == Proxy_Equipment)
+            forgetDevices();
         break;
     }
 }
@@ -411,9 +413,16 @@ Json::Value ProxyManager::getDataJsonByProxyType(int enumType, int) const
 
 void ProxyManager::clearDataJsonByProxyType(int enumType, int)
 {
+    takeDataJsonByProxyType(enumType);
+}
+
+// The parse takes the list out of its cache instead of copying thousands of devices.
+Json::Value ProxyManager::takeDataJsonByProxyType(int enumType)
+{
     const int nDevice = deviceCacheOf(enumType);
-    if (nDevice >= 0)
-        takeCache(nDevice == 0 ? Cache_Equipment : Cache_EquipmentLineHistory);
+    if (nDevice < 0)
+        return Json::Value();
+    return takeCache(nDevice == 0 ? Cache_Equipment : Cache_EquipmentLineHistory);
 }
 
 Json::Value ProxyManager::getLocalTodayListDataJson() const
