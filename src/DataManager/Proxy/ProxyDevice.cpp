@@ -165,19 +165,12 @@ void ProxyManager::addSelectedShownDevice(int nCount)
     emit nSelectedShownDeviceChanged();
 }
 
-// The page lists every device.
+// The page lists every device, and those the list brings later, until it searches again.
 void ProxyManager::showAllDevices()
 {
+    m_deviceFilter = nullptr;
     for (ProxyDataBase* pRow : table(Proxy_Equipment))
         static_cast<EquipmentList*>(pRow)->setIsShow(true);
-    forgetDevices();
-}
-
-// The list is gone, and the filter of its last search with it: a list built anew shows
-// every device until the page searches again.
-void ProxyManager::forgetDevices()
-{
-    m_deviceFilter = nullptr;
     recountSelectedDevices();
 }
 

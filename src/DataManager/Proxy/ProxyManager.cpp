@@ -282,8 +282,9 @@ void ProxyManager::clearDataByType(int enumType)
         break;
     default:
         clearRows(enumType);
+        // A device list built anew is shown whole, as a fresh page shows it.
         if (enumType == Proxy_Equipment)
-            forgetDevices();
+            showAllDevices();
         break;
     }
 }

@@ -403,7 +403,6 @@ private:
     void recountSelectedDevices();
     void addSelectedShownDevice(int nCount);
     void showAllDevices();
-    void forgetDevices();
     EquipmentList* newDevice(const QString& qstrKey, const QJsonObject& qjsonLine, int nMode);
     void setEquipmentOperate(const QString& qstrKey, const QString& qstrName,
                              const QJsonValue& value);

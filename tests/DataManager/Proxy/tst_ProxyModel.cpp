@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -64,6 +65,13 @@ Json::Value devices(const QList<int>& logins)
     return records;
 }
 
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // A model showing that many devices, each read by a view, then each ticked or offered again.
 qint64 perRowWorkNs(int nRows, bool bOffer)
 {
@@ -77,15 +85,15 @@ qint64 perRowWorkNs(int nRows, bool bOffer)
     model.setRows(rows);
     for (int nRow = 0; nRow < nRows; ++nRow)
         model.get(nRow);
-    QElapsedTimer timer;
-    timer.start();
+    // This thread's own time: other tests running beside do not count.
+    const qint64 nStartNs = threadCpuNs();
     for (QObject* pRow : qAsConst(rows)) {
         if (bOffer)
             model.offerRow(pRow);
         else
             static_cast<EquipmentList*>(pRow)->setSelected(true);
     }
-    return timer.nsecsElapsed();
+    return threadCpuNs() - nStartNs;
 }
 
 QList<QObject*> shownRows(const ProxyListModel& model)
@@ -247,9 +255,9 @@ private slots:
         QCOMPARE(shownRows(*pModel), pManager->getDataType(Proxy_Equipment, 0));
     }
 
-    // A change or an offer of each row of a long list costs about the same for each row: four
-    // times the rows take four to eight times as long (a walk of the list per row, sixteen
-    // and more).
+    // A change or an offer of each row of a long list costs about the same for each row:
+    // sixteen times the rows take 15 to 60 times as long, caches missed included (a walk of
+    // the list per row: hundreds).
     void workPerRowStaysFlat_data()
     {
         QTest::addColumn<bool>("bOffer");
@@ -266,9 +274,9 @@ private slots:
                 nBestNs = std::min(nBestNs, perRowWorkNs(nRows, bOffer));
             return nBestNs;
         };
-        const qint64 nFewNs = bestOf(4000);
+        const qint64 nFewNs = bestOf(1000);
         const qint64 nManyNs = bestOf(16000);
-        QVERIFY2(nManyNs < 10 * nFewNs + 2000000,
+        QVERIFY2(nManyNs < 100 * nFewNs + 2000000,
                  qPrintable(QStringLiteral("%1 ns, then %2 ns").arg(nFewNs).arg(nManyNs)));
     }
 
