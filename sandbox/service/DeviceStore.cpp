@@ -1,9 +1,11 @@
 #include "DeviceStore.h"
 
+#include "DeviceGenerator.h"
 #include "PublicModule/HttpCurl/features/Encryption.h"
 #include "PublicModule/HttpCurl/features/JsonRead.h"
 #include "PublicModule/HttpCurl/features/NormalJson.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -79,22 +81,44 @@ std::vector<std::string> splitSerials(const std::string& text)
 
 } // namespace
 
-DeviceStore::DeviceStore(const FixtureStore& fixtures) : m_fixtures(fixtures)
+DeviceStore::DeviceStore(const FixtureStore& fixtures, int nGenerated)
+    : m_fixtures(fixtures), m_nGenerated(nGenerated)
 {
     reset();
 }
 
 void DeviceStore::reset()
 {
-    std::vector<Json::Value> devices;
-    for (const Json::Value& device : fixtureArray(m_fixtures, kDeviceFixture))
-        devices.push_back(device);
+    const Json::Value devices = m_nGenerated < 0 ? fixtureArray(m_fixtures, kDeviceFixture)
+                                                 : DeviceGenerator::devices(0, m_nGenerated);
     std::vector<Json::Value> history;
     for (const Json::Value& row : fixtureArray(m_fixtures, kHistoryFixture))
         history.push_back(storedHistoryRow(row));
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_devices = std::move(devices);
+    m_devices.clear();
+    m_positions.clear();
+    append(devices);
+    m_nNextGenerated = std::max(m_nGenerated, 0);
     m_history = std::move(history);
+}
+
+bool DeviceStore::addGenerated(int nCount)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (nCount < 0 || nCount > DeviceGenerator::kMaxDevices - m_nNextGenerated)
+        return false;
+    append(DeviceGenerator::devices(m_nNextGenerated, nCount));
+    m_nNextGenerated += nCount;
+    return true;
+}
+
+// A serial held already keeps its first device, as the linear search found it.
+void DeviceStore::append(const Json::Value& devices)
+{
+    for (const Json::Value& device : devices) {
+        m_positions.emplace(JsonRead::getString(device, "device_sn"), m_devices.size());
+        m_devices.push_back(device);
+    }
 }
 
 std::optional<Json::Value> DeviceStore::answer(const std::string& route, const Json::Value& form)
@@ -118,11 +142,8 @@ std::optional<Json::Value> DeviceStore::answer(const std::string& route, const J
 
 Json::Value* DeviceStore::device(const std::string& serial)
 {
-    for (Json::Value& device : m_devices) {
-        if (JsonRead::getString(device, "device_sn") == serial)
-            return &device;
-    }
-    return nullptr;
+    const auto found = m_positions.find(serial);
+    return found == m_positions.end() ? nullptr : &m_devices[found->second];
 }
 
 Json::Value DeviceStore::deviceList() const

@@ -1,5 +1,6 @@
 #include "ServiceOptions.h"
 
+#include "DeviceGenerator.h"
 #include "OptionPairs.h"
 #include "PlainText.h"
 
@@ -50,6 +51,8 @@ bool parseServiceOptions(int argc, char** argv, ServiceOptions& out, std::string
             return parseBoundedInt(value, 0, 65535, out.resPort);
         if (name == "--socks-port")
             return parseBoundedInt(value, 0, 65535, out.socksPort);
+        if (name == "--devices")
+            return parseBoundedInt(value, 0, DeviceGenerator::kMaxDevices, out.devices);
         if (name == "--fixtures")
             out.fixturesDir = value;
         else if (name == "--files")

@@ -12,6 +12,7 @@ namespace {
 
 const char kFilesPrefix[] = "/files/";
 const char kRedirectPrefix[] = "/redirect/";
+const char kAddDevices[] = "/_sandbox/devices";
 
 // Variants ("login.refused") and rules files are fixtures, never routes of their own.
 bool isVariantName(const std::string& path)
@@ -36,7 +37,7 @@ const std::string* generatedCatalogue(const std::string& path)
 
 ServiceRoutes::ServiceRoutes(const ServiceOptions& options, const FixtureStore& fixtures,
                              RequestLog& log, ScriptTable& scripts)
-    : m_options(options), m_fixtures(fixtures), m_devices(fixtures),
+    : m_options(options), m_fixtures(fixtures), m_devices(fixtures, options.devices),
       m_control(log, scripts, [this] { resetState(); },
                 [this](Json::Value& spec, std::string& error) {
                     return fillFixtureBody(spec, error);
@@ -63,7 +64,10 @@ void ServiceRoutes::handle(const std::string& listener, const httplib::Request& 
                            httplib::Response& res)
 {
     if (ControlRoutes::isControl(req.path)) {
-        m_control.handle(req, res);
+        if (req.method == "POST" && req.path == kAddDevices)
+            addDevices(req, res);
+        else
+            m_control.handle(req, res);
         return;
     }
     const Json::Value signOk = RequestSign::checkSign(req);
@@ -103,6 +107,18 @@ void ServiceRoutes::answerFixture(const std::string& name, httplib::Response& re
         res.set_content(*text, "application/json");
     else
         HttpAnswer::notFound(res);
+}
+
+// {"add":N}: N generated devices join those held, so that the next list brings them.
+void ServiceRoutes::addDevices(const httplib::Request& req, httplib::Response& res)
+{
+    Json::Value body;
+    const bool bParsed = JsonRead::parse(req.body, body);
+    const Json::Value& count = JsonRead::member(body, "add");
+    if (bParsed && count.isInt() && m_devices.addGenerated(count.asInt()))
+        HttpAnswer::codeAndMsg(res, 200, 0, "success");
+    else
+        HttpAnswer::codeAndMsg(res, 400, 1, "\"add\" takes a device count");
 }
 
 // What a reset restores besides the log and the scripts.

@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     if (!parseServiceOptions(argc, argv, options, error)) {
         logLine(error);
         logLine("usage: sandbox-service --api-port P --res-port Q [--socks-port S] "
-                "[--fixtures DIR] [--files DIR] [--catalogue SET]");
+                "[--fixtures DIR] [--files DIR] [--catalogue SET] [--devices N]");
         return 2;
     }
     const sigset_t stopSignals = blockStopSignals();

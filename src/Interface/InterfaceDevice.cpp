@@ -129,15 +129,18 @@ void InterfaceRecv::slotGetDeviceList(HTTPEvent_KX* pEvent)
 {
     const int nValue = tagOf(pEvent);
     const QString qstrMsg = QString::fromStdString(answerMsg(pEvent));
+    const QString qstrFailed = tr("The device list could not be loaded.");
+    const Json::Value& list =
+        JsonRead::member(JsonRead::member(pEvent->m_jsValue, "ret_data"), "list");
     if (answerCode(pEvent) != 0) {
         // The page tells this in place of an empty account, which it would otherwise look like.
-        emit signal_SetUiData(kUiDeviceListRefused,
-                              refusalText(pEvent, tr("The device list could not be loaded.")),
+        emit signal_SetUiData(kUiDeviceListRefused, refusalText(pEvent, qstrFailed),
                               Proxy_Equipment);
+    } else if (!list.isArray()) {
+        // Taken as a list it would empty the page; the rows held stay and the page says why.
+        emit signal_SetUiData(kUiDeviceListRefused, qstrFailed, Proxy_Equipment);
     } else {
-        const Json::Value& retData = JsonRead::member(pEvent->m_jsValue, "ret_data");
-        ProxyManager::GetInstance()->setDataJsonByProxyType(JsonRead::member(retData, "list"),
-                                                            Proxy_Equipment);
+        ProxyManager::GetInstance()->setDataJsonByProxyType(list, Proxy_Equipment);
         emit signal_SetUiData(nValue == kRefreshInPlace ? kUiDevicesUpdated : kUiDevicesRebuilt,
                               qstrMsg, Proxy_Equipment);
     }

@@ -5,6 +5,7 @@
 #include "DataManager/Proxy/ProxyManager.h"
 #include "DataManager/Search/SearchManager.h"
 #include "Interface/GlobleParam.h"
+#include "PublicModule/HttpCurl/features/JsonRead.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -279,23 +280,28 @@ private slots:
     }
 
     // A refusal carries the service's reason, or ours when it gave none, and keeps the rows.
+    // A list that is not a list is refused too, rather than taken as an empty account.
     void listRefusalSaysWhyThenEnables_data()
     {
-        QTest::addColumn<QString>("msg");
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("told");
-        QTest::newRow("the service's reason") << "busy" << "busy";
-        QTest::newRow("no reason") << "" << "The device list could not be loaded.";
+        const QString ours = "The device list could not be loaded.";
+        QTest::newRow("the service's reason") << R"({"code":3,"msg":"busy"})" << "busy";
+        QTest::newRow("no reason") << R"({"code":3,"msg":""})" << ours;
+        QTest::newRow("a list that is an object")
+            << R"({"code":0,"msg":"success","ret_data":{"list":{}}})" << ours;
+        QTest::newRow("a list of null")
+            << R"({"code":0,"msg":"success","ret_data":{"list":null}})" << ours;
     }
 
     void listRefusalSaysWhyThenEnables()
     {
-        QFETCH(QString, msg);
+        QFETCH(QString, answer);
         QFETCH(QString, told);
         Json::Value script;
         script["route"] = "/api/client/get_device_list";
         script["mode"] = "body";
-        script["body"]["code"] = 3;
-        script["body"]["msg"] = msg.toStdString();
+        QVERIFY(JsonRead::parse(answer.toStdString(), script["body"]));
         QVERIFY(m_service.script(script));
         QSignalSpy ui(m_recv.get(), &InterfaceProcBase::signal_SetUiData);
         QVERIFY(runAndWait([](InterfaceRecv& r) { r.pushGetDeviceList(2); }));

@@ -193,28 +193,115 @@ ScaledTestCase {
                 + SearchManager.qstrDeviceCurrentLineStatusCode, "")
     }
 
-    // The header box is ticked only while the list has rows and all of them are ticked.
-    function test_headerBox() {
-        var head = child("headTick")
-        search("pixel")
-        click("headTick")
-        verify(head.checked)
-        compare(child("selectedCount").text, "Selected: 2")
-        click("rowTick_DEV-C")
-        verify(!head.checked)
-        click("rowTick_DEV-C")
-        verify(head.checked)
-        // A new filter starts with nothing ticked among the rows it had shown.
-        search("galaxy")
-        compare(shownKeys(), ["DEV-B"])
-        verify(!head.checked)
-        search("no such device")
-        verify(!head.checked)
-        click("headTick")
-        verify(!head.checked)
+    // A device as the service lists it; sign-in time orders the list, newest first.
+    function device(key, name, nLogin) {
+        return { "device_sn": key, "name": name, "remark": "", "out_ip": "", "country_code": "US",
+                 "ip_sn": "", "session_id": "", "online_status": 1, "proxy_status": 0,
+                 "last_login_time": nLogin, "pc_extra": "" }
+    }
+
+    function answersWith(devices, nTimes) {
+        verify(sandbox.script(JSON.stringify({ "route": listRoute, "mode": "body", "times": nTimes,
+                                               "body": { "code": 0, "msg": "success",
+                                                         "ret_data": { "list": devices } } })))
+    }
+
+    // The timer's refresh brings the devices (the held ones stay).
+    function brings(devices) {
+        return function () { answersWith(devices, 1); answered(timerRefresh) }
+    }
+
+    function tickedKeys() {
+        return shownKeys().filter(function (key) { return rectEquipmentId.listModel.get(shownKeys().indexOf(key)).bSelected })
+    }
+
+    function ticks(keys) { return function () { tick(keys) } }
+    function searches(qstrText) { return function () { search(qstrText) } }
+    function clickHead() { click("headTick") }
+
+    // The header box is ticked exactly while the list has rows and all of them are ticked, and
+    // it, the footer and the batch operations count the same devices: the ticked ones listed.
+    function test_headerBoxAndCount_data() {
+        var newer = [device("DEV-F", "pixel new", 1767500000), device("DEV-G", "Other", 1767000000)]
+        var withNew = ["DEV-F"].concat(allDevices).concat(["DEV-G"])
+        return [
+            { tag: "none ticked", steps: [], listed: allDevices, ticked: [] },
+            { tag: "one ticked", steps: [ticks(["DEV-A"])], listed: allDevices, ticked: ["DEV-A"] },
+            { tag: "all listed ticked", steps: [clickHead], listed: allDevices, ticked: allDevices },
+            { tag: "untick one of all", steps: [clickHead, ticks(["DEV-C"])], listed: allDevices,
+              ticked: ["DEV-D", "DEV-B", "DEV-E", "DEV-A"] },
+            { tag: "an empty list", steps: [searches("no such device"), clickHead], listed: [], ticked: [] },
+            { tag: "a search hides ticked rows", steps: [ticks(["DEV-A", "DEV-B", "DEV-C"]), searches("pixel")],
+              listed: ["DEV-A", "DEV-C"], ticked: ["DEV-A", "DEV-C"] },
+            { tag: "a search hides ticked rows, then is cleared",
+              steps: [ticks(["DEV-A", "DEV-B"]), searches("pixel"), searches("")],
+              listed: allDevices, ticked: ["DEV-B", "DEV-A"] },
+            { tag: "all ticked, then a search", steps: [clickHead, searches("pixel")],
+              listed: ["DEV-A", "DEV-C"], ticked: [] },
+            { tag: "tick all while a search hides some", steps: [ticks(["DEV-B"]), searches("pixel"), clickHead],
+              listed: ["DEV-A", "DEV-C"], ticked: ["DEV-A", "DEV-C"], sent: "DEV-A,DEV-C" },
+            { tag: "a refresh keeps the ticks", steps: [ticks(["DEV-A", "DEV-C"]), brings([])],
+              listed: allDevices, ticked: ["DEV-A", "DEV-C"] },
+            { tag: "a refresh brings new devices", steps: [clickHead, brings(newer)], listed: withNew,
+              ticked: allDevices },
+            { tag: "new devices under a filter keep the ticks", steps: [searches("pixel"), clickHead, brings(newer)],
+              listed: ["DEV-F", "DEV-A", "DEV-C"], ticked: ["DEV-A", "DEV-C"] },
+            { tag: "hidden new devices under a filter keep the ticks",
+              steps: [searches("pixel"), clickHead, brings(newer.slice(1))], listed: ["DEV-A", "DEV-C"],
+              ticked: ["DEV-A", "DEV-C"] },
+            { tag: "new devices the filter hides", steps: [searches("pixel"), brings(newer), clickHead],
+              listed: ["DEV-F", "DEV-A", "DEV-C"], ticked: ["DEV-F", "DEV-A", "DEV-C"],
+              sent: "DEV-A,DEV-C,DEV-F" },
+            { tag: "a tick follows its device", steps: [ticks(["DEV-B"]), brings(newer.slice(0, 1))],
+              listed: ["DEV-F"].concat(allDevices), ticked: ["DEV-B"] },
+            { tag: "a narrower search", steps: [ticks(["DEV-A", "DEV-B"]), searches("pixel")],
+              listed: ["DEV-A", "DEV-C"], ticked: ["DEV-A"] },
+            { tag: "Refresh", steps: [ticks(["DEV-A"]), function () { answered(function () { click("deviceRefreshButton") }) }],
+              listed: allDevices, ticked: [] },
+            { tag: "sign-out", steps: [ticks(["DEV-A"]), function () { rectEquipmentId.signal_SetUiData(23, "", 0) }],
+              listed: [], ticked: [] },
+            { tag: "a refresh during a tick all",
+              steps: [function () { answered(function () { timerRefresh(); clickHead() }) }],
+              listed: allDevices, ticked: allDevices }
+        ]
+    }
+    function test_headerBoxAndCount(data) {
+        data.steps.forEach(function (step) { step() })
+        compare(shownKeys(), data.listed)
+        compare(tickedKeys(), data.ticked)
+        compare(child("selectedCount").text, "Selected: " + data.ticked.length)
+        compare(child("headTick").checked, data.listed.length > 0 && data.ticked.length === data.listed.length)
+        if (data.sent) {
+            click("batchConnectButton")
+            mouseClick(findChild(popupBatchDisconnect.contentItem, "confirmOk"))
+            tryVerify(function () { return requests(saveRoute).length === 1 }, 10000)
+            compare(requests(saveRoute)[0].form.device_sn, data.sent)
+            tryVerify(function () { return unlocked() && !child("deviceBusyLayer").visible }, 10000)
+        }
+    }
+
+    // The header box by mouse over an account's worth of devices: each click ticks or unticks
+    // them all at once.
+    function test_headerBoxAtScale_data() {
+        return [ { tag: "2,000 devices", count: 2000 }, { tag: "5,000 devices", count: 5000 } ]
+    }
+    function test_headerBoxAtScale(data) {
+        var devices = []
+        for (var i = 0; i < data.count; ++i)
+            devices.push(device("DEV-" + (100000 + i), "Phone " + i, 1767000000 + (i * 7919) % data.count))
+        answersWith(devices, 1)
+        answered(function () { click("deviceRefreshButton") })
+        compare(rectEquipmentId.listModel.count, data.count)
+        ;[data.count, 0].forEach(function (nTicked) {
+            var nStart = Date.now()
+            clickHead()
+            wait(0)
+            var nTookMs = Date.now() - nStart
+            compare(child("selectedCount").text, "Selected: " + nTicked)
+            compare(child("headTick").checked, nTicked > 0)
+            verify(nTookMs <= 1000 * timeFactor, nTookMs + " ms")
+        })
         rectEquipmentId.signal_SetUiData(23, "", 0)
-        compare(rectEquipmentId.listModel.count, 0)
-        verify(!head.checked)
     }
 
     function test_batchWithNothingTickedSendsNothing_data() {

@@ -95,6 +95,7 @@ private slots:
     void choosesTheSignInByFormFields();
     void choosesByMethodAndCatalogueSet();
     void answersTheLargeCatalogue();
+    void holdsGeneratedDevices();
     void webSignInCarriesTheEncodedDemoPassword();
     void checksSignatures_data();
     void checksSignatures();
@@ -117,7 +118,8 @@ private:
     Reply get(const QString& path) { return send("GET", m_service.apiUrl() + path); }
     QByteArray raw(int port, const QByteArray& request);
     bool script(const char* route, const char* mode, const Json::Value& extra = {});
-    Json::Value clientPost(const char* route, std::vector<ParamItem> params);
+    Json::Value clientPost(const char* route, std::vector<ParamItem> params,
+                           const SandboxService* pService = nullptr);
 
     SandboxService m_service;
     QNetworkAccessManager m_network;
@@ -184,10 +186,12 @@ bool tst_SandboxService::script(const char* route, const char* mode, const Json:
     return m_service.script(scriptJson);
 }
 
-// A signed form post through the client's own request code; the answer as it parsed it.
-Json::Value tst_SandboxService::clientPost(const char* route, std::vector<ParamItem> params)
+// A signed form post through the client's own request code (to m_service unless another is
+// given); the answer as it parsed it.
+Json::Value tst_SandboxService::clientPost(const char* route, std::vector<ParamItem> params,
+                                           const SandboxService* pService)
 {
-    std::string base = m_service.apiUrl().toStdString();
+    std::string base = (pService ? pService : &m_service)->apiUrl().toStdString();
     std::string path = route;
     HTTPEvent_KX record(108);
     WebInterface::GetInstance()->_EncodeRequestNew(base, path, params, &record);
@@ -224,7 +228,8 @@ void tst_SandboxService::startsOnFreePortsAndRejectsBadOptions()
 
     for (const QStringList& args :
          {QStringList{"--api-port", "70000"}, QStringList{"--bogus", "1"}, QStringList{"--files"},
-          QStringList{"--catalogue", "no-such-set"}, QStringList{"--catalogue", "../service"}}) {
+          QStringList{"--catalogue", "no-such-set"}, QStringList{"--catalogue", "../service"},
+          QStringList{"--devices", "-1"}}) {
         QProcess bad;
         bad.start(QEL_BIN_DIR "/sandbox-service", args);
         QVERIFY(bad.waitForFinished(scaledMs(3000)));
@@ -390,6 +395,41 @@ void tst_SandboxService::answersTheLargeCatalogue()
         QCOMPARE(isps, 100000u);
         QCOMPARE(zips, 100000u);
     }
+}
+
+// Generated devices, distinct, all found by one batch save; more join for the next list
+// until a reset.
+void tst_SandboxService::holdsGeneratedDevices()
+{
+    SandboxService service;
+    QVERIFY(service.start({"--devices", "5000"}));
+    const auto list = [&] {
+        return JsonRead::getArray(
+            JsonRead::member(clientPost("/api/client/get_device_list", {}, &service), "ret_data"),
+            "list");
+    };
+    QStringList serials;
+    for (const Json::Value& device : list())
+        serials << QString::fromStdString(JsonRead::getString(device, "device_sn"));
+    QCOMPARE(QSet<QString>(serials.cbegin(), serials.cend()).size(), 5000);
+    const Json::Value saved = clientPost("/api/client/save_device",
+                                         {{"device_sn", serials.join(',').toStdString()},
+                                          {"proxy_status", "1"}},
+                                         &service);
+    QCOMPARE(JsonRead::getInt(saved, "code", -1), 0);
+    int nProxyOn = 0;
+    for (const Json::Value& device : list())
+        nProxyOn += JsonRead::getInt(device, "proxy_status");
+    QCOMPARE(nProxyOn, 5000);
+
+    int status = 0;
+    service.request("POST", "/_sandbox/devices", R"({"add":3})", &status);
+    QCOMPARE(status, 200);
+    const Json::Value grown = list();
+    QCOMPARE(grown.size(), 5003u);
+    QCOMPARE(JsonRead::getString(grown[5002], "device_sn"), std::string("GEN-0005002"));
+    service.reset();
+    QCOMPARE(list().size(), 5000u);
 }
 
 void tst_SandboxService::webSignInCarriesTheEncodedDemoPassword()

@@ -111,8 +111,11 @@ void ProxyManager::setEquipmentStatus(QString qstrKey, bool bStatus)
 {
     auto* pDevice = static_cast<EquipmentList*>(getListDataByKey(qstrKey, Proxy_Equipment));
     const bool bChange = pDevice && pDevice->getSelected() != bStatus;
-    if (bChange)
+    if (bChange) {
         pDevice->setSelected(bStatus);
+        if (pDevice->getIsShow())
+            addSelectedShownDevice(bStatus ? 1 : -1);
+    }
     autoEquipmentCount(bChange ? 1 : 0, bStatus);
 }
 
@@ -127,6 +130,7 @@ void ProxyManager::setAllEquipmentStatus(bool bStatus)
             ++nChanged;
         }
     }
+    addSelectedShownDevice(bStatus ? nChanged : -nChanged);
     autoEquipmentCount(nChanged, bStatus);
 }
 
@@ -136,16 +140,50 @@ void ProxyManager::autoEquipmentCount(int nCount, bool bAdd)
         pParam->setSelectedDevice(pParam->getSelectedDevice() + (bAdd ? nCount : -nCount));
 }
 
-// Rows come and go with every list answer; counting again keeps the figure true.
+// Rows come and go with every list answer, and a search shows others: counting again keeps
+// the figures true.
 void ProxyManager::recountSelectedDevices()
 {
-    const RowTable& devices = table(Proxy_Equipment);
-    const int nSelected =
-        static_cast<int>(std::count_if(devices.begin(), devices.end(), [](ProxyDataBase* pRow) {
-            return static_cast<EquipmentList*>(pRow)->getSelected();
-        }));
+    int nSelected = 0;
+    int nSelectedShown = 0;
+    for (const ProxyDataBase* pRow : table(Proxy_Equipment)) {
+        const auto* pDevice = static_cast<const EquipmentList*>(pRow);
+        nSelected += pDevice->getSelected() ? 1 : 0;
+        nSelectedShown += pDevice->getSelected() && pDevice->getIsShow() ? 1 : 0;
+    }
     if (GlobleParam* pParam = GlobleParam::GetInstance())
         pParam->setSelectedDevice(nSelected);
+    addSelectedShownDevice(nSelectedShown - m_nSelectedShownDevice);
+}
+
+// Once a batch: the page's bindings follow the figure, not each tick.
+void ProxyManager::addSelectedShownDevice(int nCount)
+{
+    if (nCount == 0)
+        return;
+    m_nSelectedShownDevice += nCount;
+    emit nSelectedShownDeviceChanged();
+}
+
+// The page lists every device, and those the list brings later, until it searches again.
+void ProxyManager::showAllDevices()
+{
+    m_deviceFilter = nullptr;
+    for (ProxyDataBase* pRow : table(Proxy_Equipment))
+        static_cast<EquipmentList*>(pRow)->setIsShow(true);
+    recountSelectedDevices();
+}
+
+// A device the list brings is shown as the page's filter has it, and listed so.
+EquipmentList* ProxyManager::newDevice(const QString& qstrKey, const QJsonObject& qjsonLine,
+                                       int nMode)
+{
+    auto* pRow = new EquipmentList;
+    pRow->setqjsonLine(qjsonLine);
+    pRow->setIsShow(!m_deviceFilter || m_deviceFilter(*pRow));
+    setEquipmentByJson(pRow, qjsonLine, nMode);
+    completeRow(pRow, QString(), 1, qstrKey, QString(), qjsonLine);
+    return pRow;
 }
 
 void ProxyManager::setEquipmentKeyValueBySession(QString qstrKey, QString qstrName,
@@ -254,6 +292,7 @@ QList<QObject*> ProxyManager::searchDeviceByKey(QString qstrText, int nValue)
     const DeviceFilter filter{qstrText, chosen(pSearch->getDeviceCurrentCountryCode()),
                               chosenStatus(pSearch->getDeviceCurrentStatusCode()),
                               chosenStatus(pSearch->getDeviceCurrentLineStatusCode())};
+    m_deviceFilter = [filter](const EquipmentList& device) { return filter.passes(device); };
     QList<QObject*> rows;
     for (ProxyDataBase* pRow : table(Proxy_Equipment)) {
         auto* pDevice = static_cast<EquipmentList*>(pRow);
@@ -261,8 +300,9 @@ QList<QObject*> ProxyManager::searchDeviceByKey(QString qstrText, int nValue)
         if (pDevice->getIsShow())
             rows.append(pDevice);
     }
-    return finishView(Proxy_Equipment, rows, ViewKeys::Sort_DeviceLogin, [filter](QObject* pRow) {
-        return filter.passes(*static_cast<EquipmentList*>(pRow));
+    recountSelectedDevices();
+    return finishView(Proxy_Equipment, rows, ViewKeys::Sort_DeviceLogin, [](QObject* pRow) {
+        return static_cast<EquipmentList*>(pRow)->getIsShow();
     });
 }
 

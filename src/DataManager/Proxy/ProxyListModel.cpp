@@ -3,6 +3,29 @@
 #include <QMetaProperty>
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Forwards one row's property changes to the model. A slot of the model itself would ask
+// which signal called it, and Qt finds that by a walk over every connection the model holds,
+// one per role of each followed row: a tick of every row of a long list would then cost
+// the square of the rows. Here the walk covers one row's connections.
+class RowFollower : public QObject
+{
+    Q_OBJECT
+public:
+    RowFollower(ProxyListModel* pModel, QObject* pRow) : m_pModel(pModel), m_pRow(pRow) {}
+
+public slots:
+    void onChanged() { m_pModel->rowChanged(m_pRow, senderSignalIndex()); }
+
+private:
+    ProxyListModel* m_pModel;
+    QObject* m_pRow;
+};
+
+} // namespace
 
 ProxyListModel::ProxyListModel(const QMetaObject* pRowType, QObject* parent)
     : QAbstractListModel(parent)
@@ -17,6 +40,11 @@ ProxyListModel::ProxyListModel(const QMetaObject* pRowType, QObject* parent)
     }
     m_nModelDataRole = nRole;
     m_roleNames.insert(m_nModelDataRole, "modelData");
+}
+
+ProxyListModel::~ProxyListModel()
+{
+    qDeleteAll(m_followed);
 }
 
 QObject* ProxyListModel::get(int nRow) const
@@ -45,6 +73,8 @@ void ProxyListModel::resetRows(const QList<QObject*>& rows)
     beginResetModel();
     unfollowAllBut(rows);
     m_rows = rows;
+    m_shown = QSet<QObject*>(rows.cbegin(), rows.cend());
+    m_bPlacesStale = true;
     m_held.clear();
     endResetModel();
     emit countChanged();
@@ -58,11 +88,11 @@ void ProxyListModel::unfollowAllBut(const QList<QObject*>& rows)
         return;
     const QSet<QObject*> kept(rows.cbegin(), rows.cend());
     for (auto it = m_followed.begin(); it != m_followed.end();) {
-        if (kept.contains(*it)) {
+        if (kept.contains(it.key())) {
             ++it;
             continue;
         }
-        disconnect(*it, nullptr, this, nullptr);
+        delete it.value();
         it = m_followed.erase(it);
     }
 }
@@ -73,7 +103,7 @@ void ProxyListModel::offerRow(QObject* pRow)
         m_held.append(pRow);
         return;
     }
-    if (!pRow || m_rows.contains(pRow) || (m_accepts && !m_accepts(pRow)))
+    if (!pRow || m_shown.contains(pRow) || (m_accepts && !m_accepts(pRow)))
         return;
     insertRow(placeOf(pRow), pRow);
 }
@@ -81,25 +111,43 @@ void ProxyListModel::offerRow(QObject* pRow)
 void ProxyListModel::releaseOffers()
 {
     m_bHolding = false;
-    QSet<QObject*> shown(m_rows.cbegin(), m_rows.cend());
     QList<QObject*> fresh;
     for (QObject* pRow : qAsConst(m_held))
-        if ((!m_accepts || m_accepts(pRow)) && !shown.contains(pRow)) {
-            shown.insert(pRow);
+        if ((!m_accepts || m_accepts(pRow)) && !m_shown.contains(pRow)) {
+            m_shown.insert(pRow);
             fresh.append(pRow);
         }
     m_held.clear();
+    if (fresh.isEmpty())
+        return;
     if (m_less)
         std::stable_sort(fresh.begin(), fresh.end(), m_less);
-    if (!m_rows.isEmpty() || fresh.size() < 2) {
-        for (QObject* pRow : qAsConst(fresh))
-            insertRow(placeOf(pRow), pRow);
+    // Rows that all go to one place come in one insert, so the view keeps its position;
+    // rows scattered among the shown ones come as the merged list at once, as a sorted view
+    // of them would.
+    const int nAt = placeOf(fresh.first());
+    const bool bOneRun = std::all_of(fresh.cbegin() + 1, fresh.cend(),
+                                     [this, nAt](QObject* pRow) { return placeOf(pRow) == nAt; });
+    if (!bOneRun) {
+        resetRows(merged(fresh));
         return;
     }
-    beginInsertRows(QModelIndex(), 0, fresh.size() - 1);
-    m_rows = fresh;
+    beginInsertRows(QModelIndex(), nAt, nAt + fresh.size() - 1);
+    m_rows = m_rows.mid(0, nAt) + fresh + m_rows.mid(nAt);
+    m_bPlacesStale = true;
     endInsertRows();
     emit countChanged();
+}
+
+// The shown rows and the fresh ones (sorted), each fresh row after every shown row that
+// `less` does not put behind it.
+QList<QObject*> ProxyListModel::merged(const QList<QObject*>& fresh) const
+{
+    QList<QObject*> rows;
+    rows.reserve(m_rows.size() + fresh.size());
+    std::merge(m_rows.cbegin(), m_rows.cend(), fresh.cbegin(), fresh.cend(),
+               std::back_inserter(rows), m_less);
+    return rows;
 }
 
 // After every shown row that `less` does not put behind the row; at the end without one.
@@ -115,6 +163,8 @@ void ProxyListModel::insertRow(int nRow, QObject* pRow)
 {
     beginInsertRows(QModelIndex(), nRow, nRow);
     m_rows.insert(nRow, pRow);
+    m_shown.insert(pRow);
+    m_bPlacesStale = true;
     endInsertRows();
     emit countChanged();
 }
@@ -122,13 +172,14 @@ void ProxyListModel::insertRow(int nRow, QObject* pRow)
 void ProxyListModel::removeRowObject(QObject* pRow)
 {
     m_held.removeAll(pRow);
-    const int nRow = m_rows.indexOf(pRow);
-    if (nRow < 0)
+    if (!m_shown.contains(pRow))
         return;
+    const int nRow = m_rows.indexOf(pRow);
     beginRemoveRows(QModelIndex(), nRow, nRow);
-    if (m_followed.remove(pRow))
-        disconnect(pRow, nullptr, this, nullptr);
+    unfollow(pRow);
     m_rows.removeAt(nRow);
+    m_shown.remove(pRow);
+    m_bPlacesStale = true;
     endRemoveRows();
     emit countChanged();
 }
@@ -161,18 +212,39 @@ void ProxyListModel::follow(QObject* pRow) const
 {
     if (m_followed.contains(pRow))
         return;
-    m_followed.insert(pRow);
     auto* pSelf = const_cast<ProxyListModel*>(this);
-    const int nSlot = metaObject()->indexOfSlot("onRowChanged()");
+    auto* pFollower = new RowFollower(pSelf, pRow);
+    m_followed.insert(pRow, pFollower);
+    const int nSlot = pFollower->metaObject()->indexOfSlot("onChanged()");
     for (auto it = m_roleBySignal.cbegin(); it != m_roleBySignal.cend(); ++it)
-        QMetaObject::connect(pRow, it.key(), pSelf, nSlot);
+        QMetaObject::connect(pRow, it.key(), pFollower, nSlot);
 }
 
-void ProxyListModel::onRowChanged()
+void ProxyListModel::unfollow(QObject* pRow)
 {
-    const int nRow = m_rows.indexOf(sender());
+    delete m_followed.take(pRow);
+}
+
+// A tick on every row of a long list changes each row once: each finds its place at once.
+int ProxyListModel::rowOf(QObject* pRow) const
+{
+    if (m_bPlacesStale) {
+        m_places.clear();
+        m_places.reserve(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i)
+            m_places.insert(m_rows.at(i), i);
+        m_bPlacesStale = false;
+    }
+    return m_places.value(pRow, -1);
+}
+
+void ProxyListModel::rowChanged(QObject* pRow, int nSignal)
+{
+    const int nRow = rowOf(pRow);
     if (nRow < 0)
         return;
     const QModelIndex at = index(nRow);
-    emit dataChanged(at, at, {m_roleBySignal.value(senderSignalIndex())});
+    emit dataChanged(at, at, {m_roleBySignal.value(nSignal)});
 }
+
+#include "ProxyListModel.moc"

@@ -20,6 +20,7 @@ public:
     using Less = std::function<bool(QObject*, QObject*)>;
 
     ProxyListModel(const QMetaObject* pRowType, QObject* parent);
+    ~ProxyListModel() override;
 
     int count() const { return m_rows.size(); }
     Q_INVOKABLE QObject* get(int nRow) const;
@@ -28,8 +29,9 @@ public:
     // after every shown row that `less` does not put behind it (at the end without one).
     void setRows(const QList<QObject*>& rows, Accepts accepts = {}, Less less = {});
     void offerRow(QObject* pRow);
-    // Rows offered in between are placed together at the release, as offerRow would have
-    // placed them one by one: a long list filed while shown costs no pass per row.
+    // Rows offered in between are placed together at the release where offerRow would have
+    // placed them one by one, in one insert or one reset: a long list filed while shown costs
+    // no pass per row.
     void holdOffers() { m_bHolding = true; }
     void releaseOffers();
     void removeRowObject(QObject* pRow);
@@ -39,24 +41,32 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // A followed row's property of that notify signal changed.
+    void rowChanged(QObject* pRow, int nSignal);
+
 signals:
     void countChanged();
-
-private slots:
-    void onRowChanged();
 
 private:
     void resetRows(const QList<QObject*>& rows);
     void follow(QObject* pRow) const;
+    void unfollow(QObject* pRow);
     void unfollowAllBut(const QList<QObject*>& rows);
     void insertRow(int nRow, QObject* pRow);
     int placeOf(QObject* pRow) const;
+    int rowOf(QObject* pRow) const;
+    QList<QObject*> merged(const QList<QObject*>& fresh) const;
 
     QHash<int, QByteArray> m_roleNames;
     QHash<int, int> m_roleBySignal; // notify signal index -> role
     int m_nModelDataRole = 0;
     QList<QObject*> m_rows;
-    mutable QSet<QObject*> m_followed;
+    QSet<QObject*> m_shown; // m_rows, to look rows up in a long list
+    // Each row's place, built again on first use after rows came or went.
+    mutable QHash<QObject*, int> m_places;
+    mutable bool m_bPlacesStale = true;
+    // Each row a view read, with what forwards its changes.
+    mutable QHash<QObject*, QObject*> m_followed;
     Accepts m_accepts;
     Less m_less;
     bool m_bHolding = false;

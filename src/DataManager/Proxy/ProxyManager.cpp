@@ -282,6 +282,9 @@ void ProxyManager::clearDataByType(int enumType)
         break;
     default:
         clearRows(enumType);
+        // A device list built anew is shown whole, as a fresh page shows it.
+        if (enumType == Proxy_Equipment)
+            showAllDevices();
         break;
     }
 }
@@ -411,9 +414,16 @@ Json::Value ProxyManager::getDataJsonByProxyType(int enumType, int) const
 
 void ProxyManager::clearDataJsonByProxyType(int enumType, int)
 {
+    takeDataJsonByProxyType(enumType);
+}
+
+// The parse takes the list out of its cache instead of copying thousands of devices.
+Json::Value ProxyManager::takeDataJsonByProxyType(int enumType)
+{
     const int nDevice = deviceCacheOf(enumType);
-    if (nDevice >= 0)
-        takeCache(nDevice == 0 ? Cache_Equipment : Cache_EquipmentLineHistory);
+    if (nDevice < 0)
+        return Json::Value();
+    return takeCache(nDevice == 0 ? Cache_Equipment : Cache_EquipmentLineHistory);
 }
 
 Json::Value ProxyManager::getLocalTodayListDataJson() const

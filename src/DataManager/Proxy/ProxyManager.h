@@ -34,6 +34,9 @@ class ViewKeys;
 class ProxyManager : public QObject
 {
     Q_OBJECT
+    // The devices ticked among those the device page lists: what a batch acts on.
+    Q_PROPERTY(int nSelectedShownDevice READ getSelectedShownDevice NOTIFY
+                   nSelectedShownDeviceChanged)
 public:
     using RowTable = QHash<QString, ProxyDataBase*>;
 
@@ -291,6 +294,7 @@ public:
     Q_INVOKABLE void setEquipmentStatus(QString qstrKey, bool bStatus);
     Q_INVOKABLE void setAllEquipmentStatus(bool bStatus);
     void autoEquipmentCount(int nCount, bool bAdd);
+    int getSelectedShownDevice() const { return m_nSelectedShownDevice; }
     Q_INVOKABLE void setEquipmentKeyValueBySession(QString qstrKey, QString qstrName,
                                                    QString qstrValue);
     Q_INVOKABLE void setEquipmentKeyValueBySession(QString qstrKey, QString qstrName, int nValue);
@@ -317,6 +321,7 @@ signals:
     void signal_ResetApiUrl(QString qstrValue, int nValue = 0);
     void signal_InitApiUrl(int nValue = 0);
     void signal_AppendOnline(QObject* objData, int nValue = 0);
+    void nSelectedShownDeviceChanged();
 
 private:
     enum CacheKind
@@ -353,6 +358,7 @@ private:
     void storeCache(CacheKind kind, const Json::Value& value);
     Json::Value readCache(CacheKind kind) const;
     Json::Value takeCache(CacheKind kind);
+    Json::Value takeDataJsonByProxyType(int enumType);
     void forgetRow(ProxyDataBase* pRow);
     void forgetRowsWhere(const std::function<bool(const ProxyDataBase*)>& isGone);
     void clearRows(int enumType);
@@ -395,6 +401,9 @@ private:
     QList<EquipmentList*> devicesInOrder() const;
     QList<EquipmentList*> chosenDevices() const;
     void recountSelectedDevices();
+    void addSelectedShownDevice(int nCount);
+    void showAllDevices();
+    EquipmentList* newDevice(const QString& qstrKey, const QJsonObject& qjsonLine, int nMode);
     void setEquipmentOperate(const QString& qstrKey, const QString& qstrName,
                              const QJsonValue& value);
     void setEquipmentParamBySession(const QString& qstrKey, const QString& qstrName,
@@ -472,6 +481,10 @@ private:
     int m_nResendPauseMs = 1000;
     int m_nResendBoundMs = 15000;
     QJsonObject m_jsonBatchOperate;                   // the device line popup's batch choice
+    // The device page's filter of the last search, which new devices pass or not; none
+    // while the page lists every device.
+    std::function<bool(const EquipmentList&)> m_deviceFilter;
+    int m_nSelectedShownDevice = 0;
     QMap<QString, Json::Value> m_mapEquipmentHistory; // lines of the last bind, by session
 
     mutable std::mutex m_cacheMutex;

@@ -80,14 +80,20 @@ bool decodeLine(const QString& qstrEncoded, QJsonObject& line)
     return document.isObject();
 }
 
+// The object of a record's compact text.
+QJsonObject lineOf(const std::string& strText)
+{
+    // The parser copies what it keeps, so the text is read where it stands.
+    return QJsonDocument::fromJson(
+               QByteArray::fromRawData(strText.data(), static_cast<int>(strText.size())))
+        .object();
+}
+
 // The record itself as the row's line, and its compact text encoded.
 void encodeRecord(const Json::Value& record, QJsonObject& line, QString& qstrLine)
 {
     const std::string strText = toNormalString(record);
-    // The parser copies what it keeps, so the text is read where it stands.
-    line = QJsonDocument::fromJson(
-                QByteArray::fromRawData(strText.data(), static_cast<int>(strText.size())))
-               .object();
+    line = lineOf(strText);
     qstrLine = encodeText(strText);
 }
 
@@ -116,9 +122,7 @@ Json::Value randomLine()
 // A device record as its row keeps it: with its remark decoded.
 QJsonObject deviceLine(const Json::Value& record)
 {
-    QJsonObject line;
-    QString qstrUnused;
-    encodeRecord(record, line, qstrUnused);
+    QJsonObject line = lineOf(toNormalString(record));
     ProxyManager::setQJsonParamByString(
         line, QStringLiteral("remark_decode"),
         Encryption::GetInstance()->decode(JsonRead::getString(record, "remark")));
@@ -204,19 +208,15 @@ void ProxyManager::beginRarseLocalProgramHistoryData(int)
 
 void ProxyManager::beginParseListDataByProxyType(int enumType, int)
 {
-    if (enumType == Proxy_Equipment || enumType == Proxy_EquipmentLineHistory) {
-        const Json::Value array = getDataJsonByProxyType(enumType);
-        clearDataJsonByProxyType(enumType);
-        addDataByJsonArray(array, static_cast<ProxyEnum>(enumType), 0);
-    }
+    if (enumType == Proxy_Equipment || enumType == Proxy_EquipmentLineHistory)
+        addDataByJsonArray(takeDataJsonByProxyType(enumType), static_cast<ProxyEnum>(enumType), 0);
     if (enumType == Proxy_Equipment)
         recountSelectedDevices();
 }
 
 void ProxyManager::modifyParseListDataByProxyType(int enumType, int)
 {
-    const Json::Value array = getDataJsonByProxyType(enumType);
-    clearDataJsonByProxyType(enumType);
+    const Json::Value array = takeDataJsonByProxyType(enumType);
     if (enumType == Proxy_Equipment) {
         modifyDataByJsonArray(array, Proxy_Equipment, 0);
         recountSelectedDevices();
@@ -412,10 +412,7 @@ ProxyManager::Outcome ProxyManager::addDevice(const Json::Value& record)
         return Outcome::Malformed;
     if (isExistByKey(qstrKey, Proxy_Equipment))
         return Outcome::Present;
-    const QJsonObject qjsonLine = deviceLine(record);
-    auto* pRow = new EquipmentList;
-    setEquipmentByJson(pRow, qjsonLine, 1);
-    completeRow(pRow, QString(), 1, qstrKey, QString(), qjsonLine);
+    newDevice(qstrKey, deviceLine(record), 1);
     return Outcome::Filed;
 }
 
@@ -426,8 +423,13 @@ void ProxyManager::modifyDataByJsonArray(const Json::Value& array, ProxyEnum enu
     m_hashEquipmentAppend.clear();
     if (!array.isArray())
         return;
+    ProxyListModel* pModel = m_models[Proxy_Equipment];
+    if (pModel)
+        pModel->holdOffers();
     for (const Json::Value& record : array)
         modifyDevice(record);
+    if (pModel)
+        pModel->releaseOffers();
 }
 
 void ProxyManager::modifyDevice(const Json::Value& record)
@@ -441,12 +443,7 @@ void ProxyManager::modifyDevice(const Json::Value& record)
         setEquipmentByJson(pRow, qjsonLine, 2);
         return;
     }
-    auto* pRow = new EquipmentList;
-    setEquipmentByJson(pRow, qjsonLine, 3);
-    pRow->setSession(qstrKey);
-    pRow->setqjsonLine(qjsonLine);
-    addData(pRow);
-    m_hashEquipmentAppend.insert(qstrKey, pRow);
+    m_hashEquipmentAppend.insert(qstrKey, newDevice(qstrKey, qjsonLine, 3));
 }
 
 // Stored history rows (API 8, program 9, device lines 13) from the database.

@@ -235,6 +235,7 @@ QList<QObject*> ProxyManager::getDataType(int enumValue, int nValue)
                           ViewKeys::Sort_BuyTime, [bAll](QObject*) { return bAll; });
     }
     case Proxy_Equipment: {
+        showAllDevices();
         QList<QObject*> devices =
             finishView(enumValue, rowsOf(enumValue, {}), ViewKeys::Sort_DeviceLogin, {});
         setCount(&GlobleParam::setEquipmentDataNumbs, devices.size());

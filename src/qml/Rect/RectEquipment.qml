@@ -46,20 +46,11 @@ Item {
     readonly property var listModel: ProxyManager.getListModel(nOrigin)
     // Ticked rows among those listed: what a batch acts on (hidden rows keep their tick
     // but are left out).
-    readonly property int nTickedShown: { nListRevision; return countTickedShown() }
+    readonly property int nTickedShown: ProxyManager.nSelectedShownDevice
     readonly property bool bAllTicked: listModel.count > 0 && nTickedShown === listModel.count
     readonly property alias busyText: busyLabel.text
-    property int nListRevision: 0
 
     signal signal_SetUiData(int nType, string qstrValue, int nValue)
-
-    function countTickedShown() {
-        var nTicked = 0
-        for (var i = 0; i < listModel.count; ++i)
-            if (listModel.get(i).bSelected)
-                ++nTicked
-        return nTicked
-    }
 
     function signedIn() {
         if (globleParam.nIsLogin === 1)
@@ -219,12 +210,13 @@ Item {
         strRefusal = ""
     }
 
+    // The list goes first: the filters' reset then searches no device.
     function clearPage() {
         forgetRefusal()
-        searchField.editModel.text = ""
-        signal_SetUiData(0, "clear", nOrigin)
         globleParam.nSelectedDevice = 0
         ProxyManager.clearDataByType(nOrigin)
+        searchField.editModel.text = ""
+        signal_SetUiData(0, "clear", nOrigin)
     }
 
     readonly property var handlers: ({
@@ -268,12 +260,14 @@ Item {
             if (n !== 1)
                 setRequestButtons(true)
         },
+        // New devices are listed already where the filter lets them through, unticked; the
+        // ticks held stay. Without a filter the list is sorted again.
         175: function (s, n) {
             if (n !== nOrigin)
                 return
             forgetRefusal()
-            if (ProxyManager.getSizeEquipmentAppend(nOrigin, 0) > 0)
-                showDevices()
+            if (ProxyManager.getSizeEquipmentAppend(nOrigin, 0) > 0 && !filterActive())
+                ProxyManager.showView(nOrigin, 0)
         },
         176: function (s, n) {
             if (n === 0) {
@@ -311,13 +305,6 @@ Item {
             progress.stop()
             timerRefreshDevice.stop()
         }
-    }
-
-    Connections {
-        target: rectEquipment.listModel
-        function onModelReset() { ++rectEquipment.nListRevision }
-        function onRowsInserted() { ++rectEquipment.nListRevision }
-        function onRowsRemoved() { ++rectEquipment.nListRevision }
     }
 
     Connections {

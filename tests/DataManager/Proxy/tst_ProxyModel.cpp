@@ -12,6 +12,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <ctime>
+#include <limits>
+#include <memory>
+#include <vector>
+
 namespace {
 
 TodayList* todayRow(const QString& qstrSession, const QString& qstrBuyTime)
@@ -45,6 +50,50 @@ Json::Value serviceTodayRecord(const char* szSession, const char* szIp)
     record["line"] = Encryption::GetInstance()->encode(toNormalString(line));
     record["create_time"] = "5";
     return record;
+}
+
+// Devices keyed and signed in at the given times.
+Json::Value devices(const QList<int>& logins)
+{
+    Json::Value records(Json::arrayValue);
+    for (int nLogin : logins) {
+        Json::Value record;
+        record["device_sn"] = QStringLiteral("DEV-%1").arg(nLogin).toStdString();
+        record["last_login_time"] = nLogin;
+        records.append(record);
+    }
+    return records;
+}
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// A model showing that many devices, each read by a view, then each ticked or offered again.
+qint64 perRowWorkNs(int nRows, bool bOffer)
+{
+    ProxyListModel model(&EquipmentList::staticMetaObject, nullptr);
+    std::vector<std::unique_ptr<EquipmentList>> owned;
+    QList<QObject*> rows;
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        owned.push_back(std::make_unique<EquipmentList>());
+        rows.append(owned.back().get());
+    }
+    model.setRows(rows);
+    for (int nRow = 0; nRow < nRows; ++nRow)
+        model.get(nRow);
+    // This thread's own time: other tests running beside do not count.
+    const qint64 nStartNs = threadCpuNs();
+    for (QObject* pRow : qAsConst(rows)) {
+        if (bOffer)
+            model.offerRow(pRow);
+        else
+            static_cast<EquipmentList*>(pRow)->setSelected(true);
+    }
+    return threadCpuNs() - nStartNs;
 }
 
 QList<QObject*> shownRows(const ProxyListModel& model)
@@ -174,6 +223,61 @@ private slots:
         QCOMPARE(pFavorites->rowCount(), 0);
         pManager->clearAllData(1);
         QCOMPARE(pToday->rowCount(), 0);
+    }
+
+    // Devices filed into a list shown newest sign-in first: one insert when they all go to one
+    // place (the view keeps its position), else one reset, in the order of a fresh view.
+    void devicesFiledWhileShown_data()
+    {
+        QTest::addColumn<QList<int>>("held");
+        QTest::addColumn<QList<int>>("filed");
+        QTest::addColumn<int>("nInserts");
+        QTest::newRow("all newer") << QList<int>{30, 20} << QList<int>{50, 40} << 1;
+        QTest::newRow("among the held") << QList<int>{30, 20} << QList<int>{50, 25, 10} << 0;
+    }
+
+    void devicesFiledWhileShown()
+    {
+        QFETCH(QList<int>, held);
+        QFETCH(QList<int>, filed);
+        ProxyManager* pManager = ProxyManager::GetInstance();
+        ProxyListModel* pModel = pManager->listModel(Proxy_Equipment);
+        QAbstractItemModelTester tester(pModel,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        pManager->addDataByJsonArray(devices(held), Proxy_Equipment, 0);
+        pManager->getDataType(Proxy_Equipment, 0);
+        QSignalSpy spyInserted(pModel, &QAbstractItemModel::rowsInserted);
+        QSignalSpy spyReset(pModel, &QAbstractItemModel::modelReset);
+        pManager->modifyDataByJsonArray(devices(filed), Proxy_Equipment, 0);
+        QFETCH(int, nInserts);
+        QCOMPARE(spyInserted.count(), nInserts);
+        QCOMPARE(spyReset.count(), 1 - nInserts);
+        QCOMPARE(shownRows(*pModel), pManager->getDataType(Proxy_Equipment, 0));
+    }
+
+    // A change or an offer of each row of a long list costs about the same for each row:
+    // sixteen times the rows take 15 to 60 times as long, caches missed included (a walk of
+    // the list per row: hundreds).
+    void workPerRowStaysFlat_data()
+    {
+        QTest::addColumn<bool>("bOffer");
+        QTest::newRow("every row the view read changed") << false;
+        QTest::newRow("every shown row offered again") << true;
+    }
+
+    void workPerRowStaysFlat()
+    {
+        QFETCH(bool, bOffer);
+        const auto bestOf = [bOffer](int nRows) {
+            qint64 nBestNs = std::numeric_limits<qint64>::max();
+            for (int nRun = 0; nRun < 3; ++nRun)
+                nBestNs = std::min(nBestNs, perRowWorkNs(nRows, bOffer));
+            return nBestNs;
+        };
+        const qint64 nFewNs = bestOf(1000);
+        const qint64 nManyNs = bestOf(16000);
+        QVERIFY2(nManyNs < 100 * nFewNs + 2000000,
+                 qPrintable(QStringLiteral("%1 ns, then %2 ns").arg(nFewNs).arg(nManyNs)));
     }
 
     void tiedRowsKeepTheirPlaces_data()

@@ -8,6 +8,7 @@ Recorder {
 
     // The model every page's view shows: empty.
     readonly property ListModel emptyRows: ListModel {}
+    readonly property int nSelectedShownDevice: 0
 
     function addPortData(nBegin, nCount) { record("addPortData", arguments) }
     function initProgram() { record("initProgram", arguments) }
