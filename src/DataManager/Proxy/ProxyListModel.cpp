@@ -73,7 +73,6 @@ void ProxyListModel::resetRows(const QList<QObject*>& rows)
     beginResetModel();
     unfollowAllBut(rows);
     m_rows = rows;
-    m_shown = QSet<QObject*>(rows.cbegin(), rows.cend());
     m_bPlacesStale = true;
     m_held.clear();
     endResetModel();
@@ -103,7 +102,7 @@ void ProxyListModel::offerRow(QObject* pRow)
         m_held.append(pRow);
         return;
     }
-    if (!pRow || m_shown.contains(pRow) || (m_accepts && !m_accepts(pRow)))
+    if (!pRow || rowOf(pRow) >= 0 || (m_accepts && !m_accepts(pRow)))
         return;
     insertRow(placeOf(pRow), pRow);
 }
@@ -112,9 +111,10 @@ void ProxyListModel::releaseOffers()
 {
     m_bHolding = false;
     QList<QObject*> fresh;
+    QSet<QObject*> taken;
     for (QObject* pRow : qAsConst(m_held))
-        if ((!m_accepts || m_accepts(pRow)) && !m_shown.contains(pRow)) {
-            m_shown.insert(pRow);
+        if ((!m_accepts || m_accepts(pRow)) && rowOf(pRow) < 0 && !taken.contains(pRow)) {
+            taken.insert(pRow);
             fresh.append(pRow);
         }
     m_held.clear();
@@ -163,7 +163,6 @@ void ProxyListModel::insertRow(int nRow, QObject* pRow)
 {
     beginInsertRows(QModelIndex(), nRow, nRow);
     m_rows.insert(nRow, pRow);
-    m_shown.insert(pRow);
     m_bPlacesStale = true;
     endInsertRows();
     emit countChanged();
@@ -172,13 +171,12 @@ void ProxyListModel::insertRow(int nRow, QObject* pRow)
 void ProxyListModel::removeRowObject(QObject* pRow)
 {
     m_held.removeAll(pRow);
-    if (!m_shown.contains(pRow))
-        return;
     const int nRow = m_rows.indexOf(pRow);
+    if (nRow < 0)
+        return;
     beginRemoveRows(QModelIndex(), nRow, nRow);
     unfollow(pRow);
     m_rows.removeAt(nRow);
-    m_shown.remove(pRow);
     m_bPlacesStale = true;
     endRemoveRows();
     emit countChanged();

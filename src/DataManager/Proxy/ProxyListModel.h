@@ -61,8 +61,8 @@ private:
     QHash<int, int> m_roleBySignal; // notify signal index -> role
     int m_nModelDataRole = 0;
     QList<QObject*> m_rows;
-    QSet<QObject*> m_shown; // m_rows, to look rows up in a long list
-    // Each row's place, built again on first use after rows came or went.
+    // Each row's place, to look rows up in a long list; built again on first use after rows
+    // came or went, so a view that only shows pays nothing for it.
     mutable QHash<QObject*, int> m_places;
     mutable bool m_bPlacesStale = true;
     // Each row a view read, with what forwards its changes.
