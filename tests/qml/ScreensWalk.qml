@@ -46,6 +46,9 @@ ScaledTestCase {
                                      "apiHistoryList", "programHistoryList", "apiParameterGrid", "forwardPortView"]
     // What windowInit is given: the update prompt's panels, the device line popup's plans.
     readonly property var initValues: ({ "popupUpdate": [1, 2, 3, 4, 5], "popupEquipmentLine": [1, 3, 100] })
+    // A text a popup shows for a moment after a message of the start, in the language the
+    // message came in (the browser windows' tip, a second): the popup is walked once it went.
+    readonly property var momentTexts: ({ "popupBrowser": "tip" })
     // What opens the main screen's popups, on the page they belong to: a click on a control, a
     // right click on a list's first row, or the call a control makes. A row for each panel.
     readonly property var screenOpeners: [
@@ -367,6 +370,8 @@ ScaledTestCase {
     }
 
     function walkPopup(popup, nValue) {
+        if (momentTexts[popup.objectName])
+            tryCompare(findChild(popup.contentItem, momentTexts[popup.objectName]), "text", "")
         popup.windowInit(nValue)
         tryCompare(popup, "opened", true)
         walkStep(root.overlay, popupName(popup) + " " + nValue)
