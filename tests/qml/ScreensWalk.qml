@@ -35,9 +35,14 @@ ScaledTestCase {
 
     // The room the kit's buttons keep on each side of their text (HoverButton's nLeftPadding).
     readonly property real nKitPadding: 12
-    // A step's layout settles within this many frames, each drawn within the bound.
+    // A step's layout settles within this many frames and this time (rows a view makes ahead
+    // come a slice of time at a time, not a frame at a time), each frame drawn within the bound.
     readonly property int nSettleFrames: 20
-    readonly property int nFrameBoundMs: 2000
+    readonly property int nSettleMs: 1000 * timeFactor
+    readonly property int nFrameBoundMs: 2000 * timeFactor
+    // How often animations move on (Qt's animation timer): frames asked for this far apart
+    // show whether one still runs.
+    readonly property int nAnimationTickMs: 16
 
     readonly property var sideEntries: [1, 10, 2, 3, 4, 5, 11, 6]
     // The lists whose rows the walk reads (a view, or the table holding it).
@@ -397,13 +402,17 @@ ScaledTestCase {
     }
 
     // Waits for a frame drawn after the change and then until what signature() reads stands
-    // where the frame before left it: read any earlier, a row not laid out yet has every cell
-    // at x = 0. False when it still moved after nSettleFrames frames.
+    // where the frame an animation tick before left it: read any earlier, a row not laid out
+    // yet has every cell at x = 0; a frame not drawn within its bound counts as a move. False
+    // when it still moved after nSettleFrames frames and nSettleMs.
     function settle(signature) {
         var strBefore = null
-        for (var n = 0; n < nSettleFrames; ++n) {
-            root.update()
-            waitForRendering(root.contentItem, nFrameBoundMs)
+        var nEnd = Date.now() + nSettleMs
+        for (var n = 0; n < nSettleFrames || Date.now() < nEnd; ++n) {
+            if (!testRunner.waitForFrame(root.contentItem, n > 0 ? nAnimationTickMs : 0, nFrameBoundMs)) {
+                strBefore = null
+                continue
+            }
             var strNow = signature()
             if (strNow === strBefore)
                 return true
@@ -428,7 +437,8 @@ ScaledTestCase {
             return geometryOf(seen.shown.map(function (entry) { return entry.item }).concat(seen.controls))
         })
         if (!bSettled)
-            faults.push(rowName() + ", " + strWhere + ": the layout still moved after " + nSettleFrames + " frames")
+            faults.push(rowName() + ", " + strWhere + ": the layout still moved after " + nSettleFrames + " frames and "
+                        + nSettleMs + " ms")
         seen.shown.forEach(checkText)
         checkShrunk()
         checkOverlaps()
