@@ -304,8 +304,9 @@ ScaledTestCase {
         if (item.activeFocusOnTab || item.cursorPosition !== undefined
                 || item.background !== undefined && item.contentItem !== undefined)
             found.push(item)
-        for (var i = 0; i < item.children.length; ++i)
-            controlsIn(item.children[i], found)
+        var children = item.children
+        for (var i = 0; i < children.length; ++i)
+            controlsIn(children[i], found)
         return found
     }
 
@@ -464,8 +465,10 @@ ScaledTestCase {
             seen.controls.push(item)
         if (item.count > 0 && item.model !== undefined)
             listsWithRows.push(item.objectName, item.parent ? item.parent.objectName : "")
-        for (var i = 0; i < item.children.length; ++i)
-            walkItem(item.children[i], strWhere)
+        // Each read of children makes a list of them anew.
+        var children = item.children
+        for (var i = 0; i < children.length; ++i)
+            walkItem(children[i], strWhere)
     }
 
     // Whether the item has the property, asked without reading it: a control makes its
@@ -683,8 +686,9 @@ ScaledTestCase {
     function textIn(item) {
         if (typeof item.text === "string" && item.text !== "")
             return item.text
-        for (var i = 0; i < item.children.length; ++i) {
-            var strText = textIn(item.children[i])
+        var children = item.children
+        for (var i = 0; i < children.length; ++i) {
+            var strText = textIn(children[i])
             if (strText !== "")
                 return strText
         }
