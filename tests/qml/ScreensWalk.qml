@@ -35,9 +35,14 @@ ScaledTestCase {
 
     // The room the kit's buttons keep on each side of their text (HoverButton's nLeftPadding).
     readonly property real nKitPadding: 12
-    // A step's layout settles within this many frames, each drawn within the bound.
+    // A step's layout settles within this many frames and this time (rows a view makes ahead
+    // come a slice of time at a time, not a frame at a time), each frame drawn within the bound.
     readonly property int nSettleFrames: 20
-    readonly property int nFrameBoundMs: 2000
+    readonly property int nSettleMs: 1000 * timeFactor
+    readonly property int nFrameBoundMs: 2000 * timeFactor
+    // How often animations move on (Qt's animation timer): frames asked for this far apart
+    // show whether one still runs.
+    readonly property int nAnimationTickMs: 16
 
     readonly property var sideEntries: [1, 10, 2, 3, 4, 5, 11, 6]
     // The lists whose rows the walk reads (a view, or the table holding it).
@@ -46,6 +51,9 @@ ScaledTestCase {
                                      "apiHistoryList", "programHistoryList", "apiParameterGrid", "forwardPortView"]
     // What windowInit is given: the update prompt's panels, the device line popup's plans.
     readonly property var initValues: ({ "popupUpdate": [1, 2, 3, 4, 5], "popupEquipmentLine": [1, 3, 100] })
+    // A text a popup shows for a moment after a message of the start, in the language the
+    // message came in (the browser windows' tip, a second): the popup is walked once it went.
+    readonly property var momentTexts: ({ "popupBrowser": "tip" })
     // What opens the main screen's popups, on the page they belong to: a click on a control, a
     // right click on a list's first row, or the call a control makes. A row for each panel.
     readonly property var screenOpeners: [
@@ -310,8 +318,9 @@ ScaledTestCase {
         if (item.activeFocusOnTab || item.cursorPosition !== undefined
                 || item.background !== undefined && item.contentItem !== undefined)
             found.push(item)
-        for (var i = 0; i < item.children.length; ++i)
-            controlsIn(item.children[i], found)
+        var children = item.children
+        for (var i = 0; i < children.length; ++i)
+            controlsIn(children[i], found)
         return found
     }
 
@@ -381,6 +390,8 @@ ScaledTestCase {
     }
 
     function walkPopup(popup, nValue) {
+        if (momentTexts[popup.objectName])
+            tryCompare(findChild(popup.contentItem, momentTexts[popup.objectName]), "text", "")
         popup.windowInit(nValue)
         tryCompare(popup, "opened", true)
         walkStep(root.overlay, popupName(popup) + " " + nValue)
@@ -406,13 +417,17 @@ ScaledTestCase {
     }
 
     // Waits for a frame drawn after the change and then until what signature() reads stands
-    // where the frame before left it: read any earlier, a row not laid out yet has every cell
-    // at x = 0. False when it still moved after nSettleFrames frames.
+    // where the frame an animation tick before left it: read any earlier, a row not laid out
+    // yet has every cell at x = 0; a frame not drawn within its bound counts as a move. False
+    // when it still moved after nSettleFrames frames and nSettleMs.
     function settle(signature) {
         var strBefore = null
-        for (var n = 0; n < nSettleFrames; ++n) {
-            root.update()
-            waitForRendering(root.contentItem, nFrameBoundMs)
+        var nEnd = Date.now() + nSettleMs
+        for (var n = 0; n < nSettleFrames || Date.now() < nEnd; ++n) {
+            if (!testRunner.waitForFrame(root.contentItem, n > 0 ? nAnimationTickMs : 0, nFrameBoundMs)) {
+                strBefore = null
+                continue
+            }
             var strNow = signature()
             if (strNow === strBefore)
                 return true
@@ -437,7 +452,8 @@ ScaledTestCase {
             return geometryOf(seen.shown.map(function (entry) { return entry.item }).concat(seen.controls))
         })
         if (!bSettled)
-            faults.push(rowName() + ", " + strWhere + ": the layout still moved after " + nSettleFrames + " frames")
+            faults.push(rowName() + ", " + strWhere + ": the layout still moved after " + nSettleFrames + " frames and "
+                        + nSettleMs + " ms")
         seen.shown.forEach(checkText)
         checkShrunk()
         checkOverlaps()
@@ -463,8 +479,10 @@ ScaledTestCase {
             seen.controls.push(item)
         if (item.count > 0 && item.model !== undefined)
             listsWithRows.push(item.objectName, item.parent ? item.parent.objectName : "")
-        for (var i = 0; i < item.children.length; ++i)
-            walkItem(item.children[i], strWhere)
+        // Each read of children makes a list of them anew.
+        var children = item.children
+        for (var i = 0; i < children.length; ++i)
+            walkItem(children[i], strWhere)
     }
 
     // Whether the item has the property, asked without reading it: a control makes its
@@ -682,8 +700,9 @@ ScaledTestCase {
     function textIn(item) {
         if (typeof item.text === "string" && item.text !== "")
             return item.text
-        for (var i = 0; i < item.children.length; ++i) {
-            var strText = textIn(item.children[i])
+        var children = item.children
+        for (var i = 0; i < children.length; ++i) {
+            var strText = textIn(children[i])
             if (strText !== "")
                 return strText
         }

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +33,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTcpServer>
@@ -432,10 +434,57 @@ public:
     // Lets the requests still running end (bounded); every file's root calls it as its tests end.
     Q_INVOKABLE void drainRequests() { drainPools(scaledMs(kDrainMs)); }
 
+    // Whether the item's window drew a frame within nBoundMs, its items synchronised after
+    // the call and at least nGapMs after those of the frame this last waited for. TestCase's
+    // waitForRendering sleeps 10 ms after each look at the window, so that its frames come
+    // 20 ms apart; here a frame is asked for as late as the gap lets it come, and the wait
+    // ends as it is shown.
+    Q_INVOKABLE bool waitForFrame(QQuickItem* pItem, int nGapMs, int nBoundMs)
+    {
+        QQuickWindow* pWindow = pItem ? pItem->window() : nullptr;
+        if (!pWindow)
+            return false;
+        const qint64 nEarliestMs = nGapMs > 0 ? m_nLastSyncMs + nGapMs : 0;
+        QTimer ask;
+        ask.setSingleShot(true);
+        connect(&ask, &QTimer::timeout, pWindow, [pWindow] { pWindow->update(); });
+        const auto askSoon = [&] {
+            ask.start(int(qMax<qint64>(0, nEarliestMs - kFrameDelayMs - m_frameClock.elapsed())));
+        };
+        qint64 nSyncMs = -1;
+        bool bShown = false;
+        const QMetaObject::Connection synced = connect(
+            pWindow, &QQuickWindow::beforeSynchronizing, this,
+            [&] { nSyncMs = m_frameClock.elapsed(); }, Qt::DirectConnection);
+        const QMetaObject::Connection shown =
+            connect(pWindow, &QQuickWindow::frameSwapped, this, [&] {
+                if (bShown)
+                    return;
+                if (nSyncMs >= nEarliestMs) {
+                    bShown = true;
+                    m_nLastSyncMs = nSyncMs;
+                } else if (!ask.isActive()) {
+                    askSoon();
+                }
+            });
+        askSoon();
+        QTimer bound; // wakes the wait at its bound
+        bound.setSingleShot(true);
+        bound.start(nBoundMs + int(qMax<qint64>(0, nEarliestMs - m_frameClock.elapsed())));
+        while (!bShown && bound.isActive()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        disconnect(synced);
+        disconnect(shown);
+        return bShown;
+    }
+
 public slots:
     // Mocks last: the type registered last under a name is the one QML finds.
     void applicationAvailable()
     {
+        m_frameClock.start();
         // Every run starts without the settings and the caches an earlier run left beside
         // the program.
         QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/QelProxy.ini"));
@@ -493,9 +542,14 @@ private:
     // A file address is caught too, so that a test sees one that got through.
     static constexpr const char* kOpenedSchemes[] = {"http", "https", "file"};
     static constexpr int kDrainMs = 10000;
+    // How long after it is asked for a frame is drawn (an update request's delay on the
+    // offscreen platform, QT_QPA_UPDATE_IDLE_TIME).
+    static constexpr int kFrameDelayMs = 5;
 
     TestFileNeeds m_needs;
     bool m_bRequestOutlived = false;
+    QElapsedTimer m_frameClock;
+    qint64 m_nLastSyncMs = 0;
     ProxyFixture m_proxyFixture;
     UrlFixture m_urlFixture;
     TranslationFixture m_translations;

@@ -23,9 +23,11 @@ public:
 int main(int argc, char** argv)
 {
     QtSingleApplication app(QString::fromLocal8Bit(argc > 1 ? argv[1] : "probe"), argc, argv);
-    // A later start hands over to the primary as the client does; 3 once it was taken.
+    // A later start hands over to the primary as the client does; 3 once it was taken within
+    // a second, stretched as the tests' waits are.
     if (app.isRunning())
-        return app.sendMessage(QtSingleApplication::controlMessage(2, "raise_window_noop"), 1000)
+        return app.sendMessage(QtSingleApplication::controlMessage(2, "raise_window_noop"),
+                               1000 * QEL_TIME_FACTOR)
                    ? 3
                    : 4;
     PrintingRecv recv;

@@ -17,9 +17,9 @@
 namespace {
 // Quitting, however started, ends well before a hung transfer's own 20 s limit, and well
 // after what a busy machine adds.
-constexpr int kQuitBoundMs = 12000 * QEL_TIME_FACTOR;
+constexpr int kQuitBoundMs = scaledMs(12000);
 // What a start, a message or a record takes at most on a busy machine.
-constexpr int kWaitMs = 10000 * QEL_TIME_FACTOR;
+constexpr int kWaitMs = scaledMs(10000);
 const QString kMainId = QStringLiteral("ui_qelproxy_main_abcxyz");
 // The run's own id for a primary in the shared /tmp keeps real clients and parallel runs out.
 const QString kPlainId = QStringLiteral("probe_plain_%1").arg(::getpid());
@@ -178,7 +178,7 @@ void TestSingleInstanceProcess::quietWithoutDebugging()
     waitForPrimary(kMainId);
     QProcess* second = start(QEL_CLIENT_BIN, {"--debugging"});
     QVERIFY(second->waitForFinished(kWaitMs));
-    QTest::qWait(300);
+    QTest::qWait(scaledMs(300));
     first->terminate();
     QVERIFY(first->waitForFinished(kWaitMs));
     // Only the line written before the handler is installed may appear.
@@ -514,7 +514,7 @@ void TestSingleInstanceProcess::updateEndToEnd()
 
     QByteArray out;
     QTRY_VERIFY_WITH_TIMEOUT((out += probe->readAllStandardOutput()).contains('\n'),
-                             15000 * QEL_TIME_FACTOR);
+                             scaledMs(15000));
     QCOMPARE(out, "UI 3 " + reply.toBase64() + "\n");
     QByteArray errors;
     QTRY_VERIFY_WITH_TIMEOUT((errors += probe->readAllStandardError()).contains("exe finished:"),
@@ -568,7 +568,7 @@ void TestSingleInstanceProcess::updateWithoutClientEndsAtOnce()
     timer.start();
     QProcess* update = start(QEL_UPDATE_BIN, args + QStringList{"--x"}, env);
     QVERIFY(update->waitForFinished(kWaitMs));
-    QVERIFY2(timer.elapsed() < 3000 * QEL_TIME_FACTOR,
+    QVERIFY2(timer.elapsed() < scaledMs(3000),
              qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(update->exitStatus(), QProcess::NormalExit);
     QCOMPARE(update->exitCode(), 0);
