@@ -9,7 +9,8 @@
 // own unless the program installed one). A fatal message ends the program anyway and goes to
 // QtTest's handler at once, which names the running function (the watchdog's "timed out").
 //
-// QTest::qExec, as QTEST_MAIN and the programs' own mains call it, runs here.
+// QTest::qExec, as QTEST_MAIN and the programs' own mains call it, runs here; the Qt Quick
+// tests' root (tests/qml/ScaledTestCase.qml) calls routeOverQtTest as QtTest starts logging.
 #include <QtTest/qtestcase.h>
 
 #include <QCoreApplication>
@@ -63,6 +64,20 @@ inline void route(QtMsgType type, const QMessageLogContext& context, const QStri
         g_outsideHandler.load()(type, context, qstrText);
 }
 
+// Puts route above QtTest's handler, which QtTest has just installed. Called again (for the next
+// test case of a Qt Quick file), it keeps the handler it took.
+inline void routeOverQtTest()
+{
+    testThreadInbox();
+    g_testThread = std::this_thread::get_id();
+    // Taken out before route goes in, so route never runs without it; meanwhile a message goes
+    // to Qt's own handler.
+    const QtMessageHandler current = qInstallMessageHandler(nullptr);
+    if (current != route)
+        g_qtTestHandler = current;
+    qInstallMessageHandler(route);
+}
+
 } // namespace QelTestLog
 
 namespace QTest {
@@ -71,10 +86,8 @@ inline int qExecOnTestThreadLog(QObject* pTest, int argc = 0, char** argv = null
 {
     QelTestLog::g_outsideHandler = qInstallMessageHandler(nullptr);
     qInstallMessageHandler(QelTestLog::g_outsideHandler);
-    QelTestLog::testThreadInbox();
     qInit(pTest, argc, argv); // installs QtTest's handler
-    QelTestLog::g_testThread = std::this_thread::get_id();
-    QelTestLog::g_qtTestHandler = qInstallMessageHandler(QelTestLog::route);
+    QelTestLog::routeOverQtTest();
     const int nFailed = qRun();
     QelTestLog::takeInOtherThreadsMessages(); // what work logged after the last wait
     qCleanup(); // puts back the handler from before qInit
