@@ -89,8 +89,10 @@ inline int qExecOnTestThreadLog(QObject* pTest, int argc = 0, char** argv = null
     qInit(pTest, argc, argv); // installs QtTest's handler
     QelTestLog::routeOverQtTest();
     const int nFailed = qRun();
-    QelTestLog::takeInOtherThreadsMessages(); // what work logged after the last wait
-    qCleanup(); // puts back the handler from before qInit
+    // What work logged after the last wait goes in before qCleanup puts back the handler from
+    // before qInit.
+    QelTestLog::takeInOtherThreadsMessages();
+    qCleanup();
     return nFailed;
 }
 
