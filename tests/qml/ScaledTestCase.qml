@@ -8,6 +8,11 @@ import QtTest 1.15
 TestCase {
     TestUtil { id: caller }
 
+    // Other threads' messages reach QtTest's handler through the test thread only, as in the
+    // C++ tests: a request's message logged from its own thread as a test function ends could
+    // read that function's data freed meanwhile.
+    onRunningChanged: if (running) testRunner.routeLog()
+
     // Requests the tests left running would log while QtTest stops logging (which its logger
     // does not survive) and use the file's objects as they go: they end first.
     onCompletedChanged: if (completed) testRunner.drainRequests()

@@ -430,9 +430,21 @@ class QmlTestSetup : public QObject
 
 public:
     bool requestOutlived() const { return m_bRequestOutlived; }
+    bool logRouted() const { return m_bLogRouted; }
 
-    // Lets the requests still running end (bounded); every file's root calls it as its tests end.
-    Q_INVOKABLE void drainRequests() { drainPools(scaledMs(kDrainMs)); }
+    // Lets the requests still running end (bounded), and takes in what they logged; every file's
+    // root calls it as its tests end.
+    Q_INVOKABLE void drainRequests()
+    {
+        drainPools(scaledMs(kDrainMs));
+        QelTestLog::takeInOtherThreadsMessages();
+    }
+    // Every file's root calls it as QtTest starts logging (TestThreadLog.h).
+    Q_INVOKABLE void routeLog()
+    {
+        QelTestLog::routeOverQtTest();
+        m_bLogRouted = true;
+    }
 
     // Whether the item's window drew a frame within nBoundMs, its items synchronised after
     // the call and at least nGapMs after those of the frame this last waited for. TestCase's
@@ -550,6 +562,7 @@ private:
     bool m_bRequestOutlived = false;
     QElapsedTimer m_frameClock;
     qint64 m_nLastSyncMs = 0;
+    bool m_bLogRouted = false;
     ProxyFixture m_proxyFixture;
     UrlFixture m_urlFixture;
     TranslationFixture m_translations;
@@ -568,7 +581,10 @@ int main(int argc, char** argv)
     // What the last screens handed to deleteLater goes now: no event loop runs again, and the
     // leak check at exit would report it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return nStatus != 0 ? nStatus : int(setup.requestOutlived());
+    if (!setup.logRouted())
+        qCritical("the file's root is no ScaledTestCase: other threads' messages reached QtTest's "
+                  "handler from those threads");
+    return nStatus != 0 ? nStatus : int(setup.requestOutlived() || !setup.logRouted());
 }
 
 #include "tst_qml.moc"

@@ -97,6 +97,7 @@ Json::Value tst_MySqllite::cli(const QString& qstrFile, const QString& qstrSql)
 void tst_MySqllite::signIn(const QString& qstrUser)
 {
     m_pDb->createMySqllite(qstrUser, 0);
+    QelTestLog::takeInOtherThreadsMessages(); // a failed open is logged on the database thread
 }
 
 void tst_MySqllite::loadAll()
